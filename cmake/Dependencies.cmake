@@ -1,0 +1,9 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+
+# Each becomes the target PkgConfig::<name>.
+foreach(package sdl2 SDL2_mixer glesv2 freetype2 harfbuzz libutf8proc stb libcurl sqlite3 zlib pugixml openssl cpp-httplib)
+    pkg_check_modules(${package} REQUIRED IMPORTED_TARGET GLOBAL ${package})
+endforeach()
