@@ -7,3 +7,6 @@ find_package(GTest REQUIRED)
 foreach(package sdl2 SDL2_mixer glesv2 freetype2 harfbuzz libutf8proc stb libcurl sqlite3 zlib pugixml openssl cpp-httplib)
     pkg_check_modules(${package} REQUIRED IMPORTED_TARGET GLOBAL ${package})
 endforeach()
+
+# Their feature macros are on in C++ anyway, and would shut out the shared precompiled header.
+set_target_properties(PkgConfig::sdl2 PkgConfig::SDL2_mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")
