@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 
@@ -8,13 +9,14 @@ namespace platform {
 class Random {
 public:
     Random();  // Seeded by the operating system.
-    explicit Random(uint64_t seed) : state(seed) {}
+    explicit Random(uint64_t seed);
 
     // Uniform in [0, 1).
     double next();
 
 private:
-    uint64_t state = 0;
+    struct Engine;
+    std::shared_ptr<Engine> engine;
 };
 
 // A draw in [0, 1) from the event loop's source.

@@ -1,0 +1,128 @@
+#include "platform/core/Json.h"
+
+#include <cmath>
+
+#include "platform/core/Numbers.h"
+
+namespace platform {
+
+namespace {
+
+std::string dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Walks the containers itself, because the library writes the number 15 as 15.0.
+void append(std::string& out, const Json& value) {
+    if (value.is_structured()) {
+        out += value.is_object() ? '{' : '[';
+        for (auto item = value.begin(); item != value.end(); ++item) {
+            if (item != value.begin()) out += ',';
+            if (value.is_object()) out += dump(item.key()) + ':';
+            append(out, *item);
+        }
+        out += value.is_object() ? '}' : ']';
+    } else if (value.is_number_float()) {
+        const double number = value.get<double>();
+        out += std::isfinite(number) ? numberToText(number) : "null";
+    } else {
+        out += dump(value);
+    }
+}
+
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (const char *at = text.data(), *end = at + text.size(); at < end; ++at) {
+        if (*at == '"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            if (*at == '\\' && at + 1 < end) ++at;
+        } else if (*at == '[' || *at == '{') {
+            if (++depth > MAX_JSON_DEPTH) return true;
+        } else if (*at == ']' || *at == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Json> parseJson(std::string_view text) {
+    if (nestsTooDeep(text)) return std::nullopt;
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return std::optional<Json>(std::in_place, std::move(value));
+}
+
+std::string stringify(const Json& value) {
+    std::string out;
+    append(out, value);
+    return out;
+}
+
+const Json& absent() {
+    static const Json nothing;
+    return nothing;
+}
+
+bool isAbsent(const Json& value) {
+    return &value == &absent();
+}
+
+const Json& member(const Json& object, std::string_view key) {
+    if (!object.is_object()) return absent();
+    for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
+        if (name == key) return value;
+    }
+    return absent();
+}
+
+const Json& element(const Json& array, size_t index) {
+    return array.is_array() && index < array.size() ? array[index] : absent();
+}
+
+bool hasMember(const Json& object, std::string_view key) {
+    return !isAbsent(member(object, key));
+}
+
+const Json& asArray(const Json& value) {
+    static const Json empty = Json::array();
+    return value.is_array() ? value : empty;
+}
+
+const Json& asObject(const Json& value) {
+    static const Json empty = Json::object();
+    return value.is_object() ? value : empty;
+}
+
+bool truthy(const Json& value) {
+    if (value.is_string()) return !value.get_ref<const std::string&>().empty();
+    if (value.is_structured() || value.is_binary()) return true;
+    const double number = toNumber(value);
+    return number != 0 && !std::isnan(number);
+}
+
+double toNumber(const Json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (value.is_string()) return textToNumber(value.get_ref<const std::string&>());
+    return value.is_null() && !isAbsent(value) ? 0 : NOT_A_NUMBER;
+}
+
+int toInt(const Json& value) {
+    return truncateToInt(toNumber(value));
+}
+
+std::string toText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return value.is_null() ? "" : stringify(value);
+}
+
+std::optional<std::string> toOptionalText(const Json& value) {
+    if (value.is_null()) return std::nullopt;
+    return toText(value);
+}
+
+}  // namespace platform

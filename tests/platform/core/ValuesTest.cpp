@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Bitmap.h"
+#include "platform/core/Digest.h"
+#include "platform/core/Json.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Text.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+
+TEST(Numbers, AreWrittenInTheirShortestFormAndReadBack) {
+    const std::pair<double, std::string> cases[] = {
+        {15, "15"},      {-0.1, "-0.1"},     {123.456, "123.456"}, {1e20, "100000000000000000000"},
+        {1e21, "1e+21"}, {1e-6, "0.000001"}, {2.5e-7, "2.5e-7"},   {HUGE_VAL, "Infinity"}};
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(numberToText(number), text);
+        EXPECT_EQ(textToNumber(text), number);
+    }
+    EXPECT_EQ(textToNumber(" 0xFF "), 255);
+    EXPECT_EQ(textToNumber("1e999"), HUGE_VAL);
+    for (const char* text : {"12px", "1,000", "nan", "-", "0x", "."})
+        EXPECT_TRUE(std::isnan(textToNumber(text))) << text;
+}
+
+TEST(Numbers, CastsAreGuarded) {
+    EXPECT_EQ(truncateToInt(NOT_A_NUMBER), 0);
+    EXPECT_EQ(truncateToInt(-1.9), -1);
+    EXPECT_EQ(truncateToInt(1e30), INT32_MAX);
+    EXPECT_EQ(truncateToInt64(0x1p63), INT64_MAX);
+    EXPECT_EQ(roundToInt(-2.5), -2);
+}
+
+TEST(Json, DataOfAnyShapeIsReadByTheLooseRules) {
+    const Json data = *parseJson(R"({"null": null, "text": "12", "empty": "", "list": [], "zero": 0.0})");
+    EXPECT_TRUE(std::isnan(toNumber(member(member(data, "text"), "deeper"))));
+    EXPECT_EQ(toNumber(member(data, "null")), 0);
+    EXPECT_EQ(toInt(member(data, "text")), 12);
+    EXPECT_TRUE(hasMember(data, "null"));
+    EXPECT_TRUE(isAbsent(element(member(data, "list"), 0)));
+    EXPECT_TRUE(truthy(member(data, "list")));
+    for (const char* key : {"null", "empty", "zero", "missing"}) EXPECT_FALSE(truthy(member(data, key))) << key;
+}
+
+TEST(Json, IsWrittenWithoutFractionsOfWholeNumbersAndWithoutThrowing) {
+    const Json data = {{"a", 15.0}, {"b", {NOT_A_NUMBER, 0x1p64, "\xFF"}}, {"c", Json::object()}};
+    EXPECT_EQ(stringify(data), "{\"a\":15,\"b\":[null,18446744073709552000,\"\uFFFD\"],\"c\":{}}");
+}
+
+TEST(Json, MalformedOrBottomlessTextIsRefused) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string(9999, '[') + std::string(9999, ']')}) {
+        EXPECT_FALSE(parseJson(text));
+    }
+    EXPECT_TRUE(parseJson("\"\\\"" + std::string(9999, '[') + "\""));
+}
+
+TEST(Text, WorksOnCharacters) {
+    EXPECT_EQ(text::length("Zoé\xFF"), 4);
+    EXPECT_EQ(text::substring("Élodie", 0, 2), "Él");
+    EXPECT_EQ(text::substring("ab", 5), "");
+    EXPECT_EQ(text::toUpper("cœur brisé"), "CŒUR BRISÉ");
+    EXPECT_EQ(text::percentEncode("../é", "_-"), "%2E%2E%2F%C3%A9");
+    EXPECT_EQ(text::percentDecode("%C3%A9%zz%4"), "é%zz%4");
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+    EXPECT_EQ(sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(Bitmap, SurvivesPngButNotTruncationOrAHugeSize) {
+    Bitmap bitmap(3, 2, 0xFF102030);
+    bitmap.setPixel(2, 1, 0x80FF0000);
+    const std::string png = bitmap.encodePng();
+    EXPECT_EQ(Bitmap::decode(png).value().pixels, bitmap.pixels);
+    EXPECT_FALSE(Bitmap::decode(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(Bitmap::decode(Bitmap(Bitmap::MAX_SIDE + 1, 1).encodePng()));
+}
+
+TEST(Settings, AddressesAreNormalisedAndMistakesAreNamed) {
+    const auto read = std::get<Settings>(Settings::parse(R"({"graphApi": "https://g.test/", "debugAccounts": ["7"]})"));
+    EXPECT_EQ(read.graphApi, "https://g.test");
+    EXPECT_EQ(std::get<Settings>(Settings::parse(stringify(read.toJson()))).debugAccounts,
+              std::vector<std::string>{"7"});
+
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"[]", "it is not a JSON object"},
+        {R"({"graphAPI": ""})", R"("graphAPI" is not a setting)"},
+        {R"({"appStoreId": 5})", R"("appStoreId" must be a text)"},
+        {R"({"helpDesk": "file:///etc"})", R"("helpDesk" must be an http or https address)"},
+        {R"({"debugAccounts": [7]})", R"("debugAccounts" must be a list of texts)"}};
+    for (const auto& [document, problem] : mistakes)
+        EXPECT_EQ(std::get<std::string>(Settings::parse(document)), problem);
+}
+
+}  // namespace
+}  // namespace test
