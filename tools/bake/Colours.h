@@ -10,13 +10,13 @@ namespace bake {
 
 using Rgb = std::uint32_t;
 
-/// Reads "#rgb" or "#rrggbb".
+// Reads "#rgb" or "#rrggbb".
 std::optional<Rgb> parseColour(std::string_view text);
 
-/// Writes "#rrggbb".
+// Writes "#rrggbb".
 std::string colourText(Rgb colour);
 
-/// The markup with `change` applied to the colour of each fill, stroke and gradient stop.
+// The markup with `change` applied to the colour of each fill, stroke and gradient stop.
 std::string recolour(std::string_view markup, const std::function<Rgb(Rgb)>& change);
 
 }  // namespace bake

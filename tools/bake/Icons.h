@@ -1,20 +1,19 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 
 namespace bake {
 
-/// The icon package: flat drawings by name ("four-leaf-clover"), each on a square of `Icons::SIDE` units.
+// The icon package: flat drawings by name ("four-leaf-clover"), each on a square of `Icons::SIDE` units.
 class Icons {
 public:
     static constexpr int SIDE = 32;
 
-    /// Reads the package's icons.json.
-    explicit Icons(const std::filesystem::path& package);
+    // From the text of the package's icons.json.
+    explicit Icons(const std::string& package);
 
-    /// The icon's SVG elements, or null for an unknown name.
+    // The icon's SVG elements, or null for an unknown name.
     const std::string* find(const std::string& name) const;
 
 private:
