@@ -6,6 +6,7 @@
 #include "bake/Fonts.h"
 #include "bake/Interface.h"
 #include "bake/Sources.h"
+#include "bake/catalogue/Catalogue.h"
 #include "platform/core/Digest.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct Options {
 int bakeAll(const Options& options, const char* program) {
     const bake::Sources sources(options.sources, options.icons);
     bake::Bakery bakery(options.output, platform::sha1Hex(sources.read(std::filesystem::absolute(program))));
+    bake::addCatalogue(sources, bakery);
     bake::addInterface(sources, bakery);
     bake::addFonts(sources, bakery, options.fonts);
     return bakery.run();
