@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kivsdk/server/KivURLRequest.h"
+
+namespace kivsdk {
+
+// A request to a full address that sends an object as form variables and succeeds with the parsed JSON answer.
+class KivJSONRequest : public KivURLRequest {
+public:
+    static Progressor<Json> call(const std::string& url, const Json& data = {}, const std::string& method = "POST",
+                                 Millis timeout = 0ms);
+
+    KivJSONRequest(const std::string& url, const Json& data, const std::string& method, Millis timeout);
+
+protected:
+    void logSend() const override;
+    void onAnswer(const std::string& text) override;
+
+private:
+    std::string loggedData;
+};
+
+}  // namespace kivsdk
