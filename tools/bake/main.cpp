@@ -7,6 +7,7 @@
 #include "bake/Interface.h"
 #include "bake/Sources.h"
 #include "bake/catalogue/Catalogue.h"
+#include "bake/sound/Sounds.h"
 #include "platform/core/Digest.h"
 
 namespace {
@@ -22,6 +23,7 @@ int bakeAll(const Options& options, const char* program) {
     const bake::Sources sources(options.sources, options.icons);
     bake::Bakery bakery(options.output, platform::sha1Hex(sources.read(std::filesystem::absolute(program))));
     bake::addCatalogue(sources, bakery);
+    bake::addSounds(sources, bakery);
     bake::addInterface(sources, bakery);
     bake::addFonts(sources, bakery, options.fonts);
     return bakery.run();

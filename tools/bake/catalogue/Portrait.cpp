@@ -38,7 +38,7 @@ struct IconSpot {
 
 constexpr IconSpot BEHIND_SPOT = {23, 9, 24, 0};
 constexpr IconSpot BESIDE_SPOTS[] = {{29, 26, 14, 6}, {3, 26, 13, -6}};
-constexpr IconSpot SCATTER_SPOTS[] = {{0, 4, 7.5, -18}, {32, 2, 6.5, 16}, {34.5, 13.5, 5, -10}, {-2, 23, 5, 12}};
+constexpr IconSpot SCATTER_SPOTS[] = {{1.5, 3, 8, -18}, {30.5, 2.5, 7, 16}, {32.5, 13.5, 5, -10}, {0, 24, 5.5, 12}};
 
 // A look's words by their sign; the coat has none.
 class Look {
@@ -82,7 +82,8 @@ public:
         for (const std::string& name : look['~']) {
             for (const IconSpot& spot : SCATTER_SPOTS) putIcon(name, spot);
         }
-        for (size_t i = 0; const std::string& name : look['+']) putIcon(name, BESIDE_SPOTS[i++]);
+        size_t side = family.has("flip") ? 1 : 0;  // Icons face left, so the first prop stays clear of the head.
+        for (const std::string& name : look['+']) putIcon(name, BESIDE_SPOTS[side++ % std::size(BESIDE_SPOTS)]);
         return document();
     }
 
@@ -139,8 +140,9 @@ private:
         const std::string name = look[Look::COAT].front();
         const std::string* coat = wardrobe.coat(name);
         if (!coat) family.fail("there is no coat \"" + name + "\"");
-        markup += subject.wearing(name, *coat);
         recolour(*coat, [this](Rgb colour) { return *(tint = tint.value_or(colour)); });
+        if (!tint) family.fail("the coat \"" + name + "\" has no colour");
+        markup += subject.contour(*tint) + subject.wearing(name, *coat);
     }
 
     void putFace() {

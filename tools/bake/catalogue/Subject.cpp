@@ -20,6 +20,8 @@ constexpr double INK_BELOW_LIGHTNESS = 0.17;  // Eyes and mouths.
 constexpr double SAME_HUE_DEGREES = 22;
 constexpr double SAME_BODY_LIGHTNESS = 0.3;
 constexpr double LEAST_SHADE = 0.09;  // Two parts that differ only in hue must still differ under one coat.
+constexpr double CONTOUR_SHADE = -0.22;
+constexpr double CONTOUR_WIDTH = 0.9;
 
 struct Channels {
     explicit Channels(Rgb colour)
@@ -104,6 +106,12 @@ Subject::Subject(const Sources& sources, const Wardrobe& wardrobe, const Family&
 
     const std::vector<Rgb> body = bodyColours(family, measureColours(sources, family, _markup));
     for (Rgb colour : body) _shades[colour] = shadeBetween(colour, body.front());
+}
+
+std::string Subject::contour(Rgb tint) const {
+    const Rgb dark = shaded(tint, CONTOUR_SHADE);
+    return fmt::format(R"(<g stroke="{}" stroke-width="{}" stroke-linejoin="round">{}</g>)", colourText(dark),
+                       CONTOUR_WIDTH, recolour(_markup, [dark](Rgb) { return dark; }));
 }
 
 std::string Subject::wearing(const std::string& coatId, const std::string& coat) const {

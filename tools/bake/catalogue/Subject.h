@@ -22,6 +22,9 @@ public:
     /// `coat` is a gradient or pattern element whose id is `coatId`.
     std::string wearing(const std::string& coatId, const std::string& coat) const;
 
+    /// A slightly larger silhouette in a dark shade of `tint`, which sets pale or busy coats off from what is behind.
+    std::string contour(Rgb tint) const;
+
 private:
     std::string _markup;
     std::map<Rgb, double> _shades;  // By body colour: how much lighter (or darker, below 0) than the main one it is.
