@@ -1,0 +1,107 @@
+#include "standin/Database.h"
+
+#include <sqlite3.h>
+
+namespace standin {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+constexpr const char* SET_UP[] = {
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = FULL",
+    "CREATE TABLE IF NOT EXISTS people (facebook_id TEXT PRIMARY KEY, name TEXT NOT NULL, circle INTEGER NOT NULL,"
+    " sample INTEGER NOT NULL, user_id TEXT UNIQUE, channel TEXT)",
+    "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, issuer INTEGER NOT NULL, facebook_id TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sessions (user_id TEXT PRIMARY KEY, device TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS saves (user_id TEXT PRIMARY KEY, data TEXT NOT NULL, revision INTEGER NOT NULL,"
+    " device TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS requests (id INTEGER PRIMARY KEY AUTOINCREMENT, recipient TEXT NOT NULL,"
+    " record TEXT NOT NULL, due INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS requests_by_recipient ON requests (recipient)",
+    "CREATE TABLE IF NOT EXISTS gifts_sent (sender TEXT NOT NULL, recipient TEXT NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (sender, recipient))",
+    "CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT NOT NULL,"
+    " message TEXT NOT NULL)",
+};
+
+sqlite3* open(const Path& file) {
+    // SQLite would make the file readable by everybody. An empty file is an empty database.
+    if (!files::exists(file) && files::write(file, "")) return nullptr;
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    return connection;
+}
+
+int bindValue(sqlite3_stmt* statement, int position, const Json& value) {
+    if (!value.is_string()) return sqlite3_bind_int64(statement, position, value.get<int64_t>());
+    const auto& text = value.get_ref<const std::string&>();
+    return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Json readColumn(sqlite3_stmt* statement, int column) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL) return {};
+    if (type == SQLITE_INTEGER) return sqlite3_column_int64(statement, column);
+    const auto* text = sqlite3_column_text(statement, column);
+    return std::string(text, text + sqlite3_column_bytes(statement, column));
+}
+
+Json readRow(sqlite3_stmt* statement) {
+    Json row = Json::object();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        row[sqlite3_column_name(statement, column)] = readColumn(statement, column);
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const Path& file) : connection(open(file), sqlite3_close) {
+    if (connection) sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
+    for (const char* statement : SET_UP) query(statement);
+}
+
+std::vector<Json> Database::run(const char* sql, const Json& values) {
+    if (!connection) fail("the file cannot be made");
+    // A failure may have ended the transaction, and a later statement would then take effect on its own.
+    if (!_failure.empty()) return {};
+
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr);
+    for (size_t index = 0; index < values.size() && result == SQLITE_OK; ++index) {
+        result = bindValue(statement, int(index) + 1, values[index]);
+    }
+    std::vector<Json> rows;
+    if (result == SQLITE_OK) {
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
+    }
+    if (result != SQLITE_DONE) {
+        fail(sqlite3_errmsg(connection.get()));
+        rows.clear();
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+Json Database::parsed(const Json& row, std::string_view column) {
+    auto value = parseJson(toText(member(row, column)));
+    if (!value) fail("a stored record is damaged");
+    return std::move(value).value_or(Json());
+}
+
+bool Database::transaction(const std::function<bool()>& work) {
+    _failure.clear();
+    query("BEGIN IMMEDIATE");
+    if (work()) query("COMMIT");
+    if (connection && !sqlite3_get_autocommit(connection.get())) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return _failure.empty();
+}
+
+void Database::fail(const std::string& reason) {
+    if (_failure.empty()) _failure = reason;
+}
+
+}  // namespace standin
