@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/core/Text.h"
 #include "support/Runtime.h"
 
 namespace test {
@@ -80,6 +81,47 @@ TEST_F(Bake, ABadDrawingStopsItWithFileIdAndReason) {
         EXPECT_FALSE(bake()) << body;
         EXPECT_THAT(said, HasSubstr(complaint));
     }
+}
+
+TEST_F(Bake, ABadRecordStopsItWithFileIdAndReason) {
+    constexpr const char* ITEMS = "data/catalogue/items.txt";
+    constexpr const char* WONDERS = "data/catalogue/wonders.txt";
+    constexpr const char* NUMBERS = "data/strings/numbers.json";
+    const std::array<const char*, 4> cases[] = {
+        {ITEMS, "| Bath Duck |", "|", "1004: expected 5 filled cells"},
+        {ITEMS, "yellow ~bubbles | Bath", "# ", "1004: has 6 members instead of 7"},
+        {ITEMS, "duck] level=2", "duck] levle=2", "1004: unknown setting \"levle=2\""},
+        {ITEMS, "duck] level=2", "duck] level=9", "1005: items must ascend by level"},
+        {ITEMS, "yellow ~bubbles", "yelow ~bubbles", "1004: there is no coat \"yelow\""},
+        {ITEMS, "white ^sailor", "white ^sailer", "1004: there is no icon or prop \"sailer\""},
+        {WONDERS, "count=3 range=0.65", "count=3 range=0.2", "3004: \"rangeY\" leaves no room"},
+        {"data/catalogue/economy.json", "\"cost_increase\"", "\"increase\"", "cost_increase: must be a number"},
+        {NUMBERS, "home_luck_number_1", "goal_copy_1", "goal_copy_1: the key is already in data/strings/goals.json"},
+        {NUMBERS, "home_luck_number_1", "home_luck_number_2", "home_luck_number_2: the key is used twice"},
+        {NUMBERS, "mille", "#count#", "home_luck_number_1: the two languages have different placeholders"},
+        {NUMBERS, ", \"mille\"", "", "home_luck_number_1: must be ["},
+        {"art/sounds/taps.json", "\"C4\"", "\"H4\"", "zindy_button_tap1: \"H4\" is not a note"},
+    };
+    for (const auto& [file, from, to, complaint] : cases) {
+        const std::string sound = files::read(sources / file).value();
+        ASSERT_FALSE(files::write(sources / file, text::replaceFirst(sound, from, to)));
+        EXPECT_FALSE(bake()) << to;
+        EXPECT_THAT(said, HasSubstr(fmt::format("{}: {}", file, complaint)));
+        ASSERT_FALSE(files::write(sources / file, sound));
+    }
+}
+
+TEST_F(Bake, OneRecordAddsAFamily) {
+    std::string table = files::read(sources / "data/catalogue/items.txt").value();
+    table += "[1900 lemon] level=50 icon=lemon hat=16,5,12\n";
+    for (const char* coat : {"-", "red", "sky", "dots ^cap", "cow", "ice", "gold"}) {
+        table += fmt::format("{} | Lemon | Citron | Sour. | Acide.\n", coat);
+    }
+    ASSERT_FALSE(files::write(sources / "data/catalogue/items.txt", table));
+    ASSERT_TRUE(bake()) << said;
+    EXPECT_THAT(files::read(content / "data/config.json").value(), HasSubstr(R"("asset":"lemon")"));
+    EXPECT_THAT(files::read(content / "data/facebook_object_ids_prod.json").value(), HasSubstr(R"("id":"1900")"));
+    EXPECT_TRUE(files::exists(content / "assets/variations/items/lemon_f.ba"));
 }
 
 TEST_F(Bake, AnOverfullAtlasStopsItUntilItIsMended) {

@@ -1,7 +1,5 @@
 #include "bake/catalogue/Pictures.h"
 
-#include <zlib.h>
-
 #include <set>
 
 #include "bake/Atlas.h"
@@ -10,30 +8,12 @@
 #include "bake/catalogue/Portrait.h"
 #include "bake/catalogue/Subject.h"
 #include "bake/catalogue/Wardrobe.h"
+#include "logic/assets/CompressedPicture.h"
 
 namespace bake {
 namespace {
 
 constexpr double HD_SCALE = 2;
-
-// One zlib stream of big-endian words: the width, then every pixel as ARGB.
-std::string encodeCompressed(const platform::Bitmap& bitmap) {
-    std::vector<Bytef> words;
-    const auto append = [&](uint32_t word) {
-        for (int shift : {24, 16, 8, 0}) words.push_back(static_cast<Bytef>(word >> shift));
-    };
-    append(bitmap.width);
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) append(bitmap.pixel(x, y));
-    }
-    uLongf size = compressBound(words.size());
-    std::string bytes(size, '\0');
-    if (compress(reinterpret_cast<Bytef*>(bytes.data()), &size, words.data(), words.size()) != Z_OK) {
-        throw std::bad_alloc();  // With room for the worst case, nothing else can go wrong.
-    }
-    bytes.resize(size);
-    return bytes;
-}
 
 }  // namespace
 
@@ -54,7 +34,7 @@ void addPictures(const Sources& sources, const Tables& tables, Bakery& bakery) {
                 regulars.push_back(drawing);
             } else {
                 bakery.add("assets/variations/" + drawing.name + ".ba", drawing.svg,
-                           [drawing] { return encodeCompressed(drawing.render()); });
+                           [drawing] { return logic::compressedPicture::encode(drawing.render()); });
             }
         }
     }
