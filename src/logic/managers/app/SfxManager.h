@@ -20,8 +20,6 @@ public:
     // The id is one of `SfxEmbeds`; "BUTTON_TAP", "WONDER_TAP", "CHALLENGE_CAUGHT" and "BUZZ" pick one of three
     // variants. Null when nothing plays.
     static Ptr<SoundChannel> play(const std::string& id);
-    // Silences the effects without touching the player's switch, which is saved.
-    static void setMuted(bool muted);
 };
 
 }  // namespace logic
