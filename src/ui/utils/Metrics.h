@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logic/utils/ByCs.h"
+#include "ui/Prelude.h"
+
+namespace ui {
+
+// The stage's width and height, in screen pixels.
+double sW();
+double sH();
+
+}  // namespace ui
