@@ -48,6 +48,12 @@ private:
     double _volume = 1;
 };
 
+// Opens the file itself, since `Mix_LoadWAV` leaves a damaged one open.
+Ptr<Mix_Chunk> decode(const Path& file) {
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source{SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose};
+    return {source ? Mix_LoadWAV_RW(source.get(), SDL_FALSE) : nullptr, Mix_FreeChunk};
+}
+
 Ptr<Channel> channelOn(int voice, double volume) {
     auto channel = make<Channel>(voice);
     channel->setVolume(volume);
@@ -91,7 +97,7 @@ private:
 
     Ptr<Channel> playDecoded(const Path& file, double volume) {
         auto& chunk = decoded[file];
-        if (!chunk) chunk = {Mix_LoadWAV(file.c_str()), Mix_FreeChunk};
+        if (!chunk) chunk = decode(file);
         if (!chunk) return nullptr;
         const int voice = freeVoice();
         const auto channel = channelOn(voice, volume);
