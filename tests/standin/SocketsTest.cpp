@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "platform/core/Random.h"
+#include "platform/core/Text.h"
+#include "platform/desktop/CurlTransport.h"
+#include "standin/LocalServer.h"
+#include "support/Runtime.h"
+
+namespace test {
+namespace {
+
+using standin::LocalServer;
+
+// A client on real libcurl and real time.
+class Client {
+public:
+    explicit Client(const Settings& settings)
+        : eventLoop({clock, std::make_shared<CurlTransport>(settings), std::make_shared<Random>(1),
+                     std::make_shared<RecordingHost>(testFolder() / "device")}) {}
+
+    struct Call {
+        Ptr<HttpStream> stream = make<HttpStream>();
+        Ptr<std::optional<Json>> outcome = std::make_shared<std::optional<Json>>();
+    };
+
+    Call start(const HttpRequest& request) {
+        const Call call;
+        call.stream->complete.add(unowned, [outcome = call.outcome, stream = call.stream.get()] {
+            *outcome = parseJson(stream->body()).value_or("not JSON");
+        });
+        call.stream->ioError.add(unowned, [outcome = call.outcome](const IoError& error) {
+            *outcome = Json{{"ioError", error.message}};
+        });
+        call.stream->load(request);
+        return call;
+    }
+
+    // The parsed answer, an object with the "ioError", or null when the limit passes first.
+    Json await(const Call& call, Millis limit = 15s) {
+        for (const auto end = clock->elapsed() + limit; !*call.outcome && clock->elapsed() < end;) {
+            eventLoop.runFrame();
+            std::this_thread::yield();
+        }
+        return call.outcome->value_or(Json());
+    }
+
+    Json post(const std::string& url, const FormVariables& variables = {}) {
+        return await(start({url, "POST", variables}));
+    }
+
+    // The player's record, with the "authToken".
+    Json signUp(const Settings& settings, const std::string& name) {
+        auto session = post(settings.graphApi + "/v2.2/local_sign_in", {{"account", name}});
+        return post(settings.sdkBackendTest + "/api/user/account/create",
+                    {{"appId", "ZindyKiv"}, {"fbToken", toText(session["access_token"])}});
+    }
+
+    const Ptr<Clock> clock = std::make_shared<SystemClock>();
+
+private:
+    EventLoop eventLoop;
+};
+
+std::unique_ptr<LocalServer> startServer(const std::string& folder = "standin") {
+    auto server = std::make_unique<LocalServer>(standin::Servers::Options{testFolder() / folder, contentFolder()});
+    EXPECT_EQ(server->start(), std::nullopt);
+    return server;
+}
+
+TEST(Sockets, ALargeSaveSurvivesARestartOnAnotherPortUnderTheSameHost) {
+    auto server = startServer();
+    const int firstPort = server->port();
+    const auto certificate = files::read(testFolder() / "standin/cert.pem");
+    const std::string history(300'000, '"');
+    std::string api, userId, token;
+    {
+        Client client(server->settings());
+        auto player = client.signUp(server->settings(), "Ann");
+        ASSERT_TRUE(player.contains("authToken")) << player;
+        userId = player["userId"];
+        token = player["authToken"];
+        auto init = client.post(server->settings().sdkBackendTest + "/api/client/init", {{"authToken", token}});
+        api = "https://" + toText(init["app"]["ZindyKiv"]["host"]) + "/api";
+
+        const auto save = [&](const std::string& text) {
+            const Json update = {{"user", {{userId, {{"data", {{"history", text}}}}}}}};
+            return client.post(api + "/models/set", {{"authToken", token}, {"update", stringify(update)}});
+        };
+        EXPECT_TRUE(save(history).contains("update"));
+        EXPECT_EQ(save(std::string(5 << 20, 'x'))["error"], "REQUEST_TOO_LARGE");
+    }
+
+    server = startServer();
+    ASSERT_NE(server->port(), firstPort) << "The first server was still listening when the second started";
+    EXPECT_EQ(files::read(testFolder() / "standin/cert.pem"), certificate);
+    Client client(server->settings());
+    auto stored = client.post(api + "/models/get",
+                              {{"authToken", token}, {"batch", stringify({{"user", Json::array({userId})}})}});
+    EXPECT_TRUE(stored["update"]["user"][userId]["data"]["history"] == history);
+}
+
+TEST(Sockets, AnUntrustedCertificateIsRefused) {
+    const auto server = startServer();
+    const auto other = startServer("other");
+    for (const auto& trusted : {std::string(), other->settings().trustedCertificate}) {
+        auto settings = server->settings();
+        settings.trustedCertificate = trusted;
+        EXPECT_THAT(toText(Client(settings).post(settings.sdkBackendTest + "/api/time/get")["ioError"]),
+                    testing::HasSubstr("certificate"));
+    }
+}
+
+TEST(Sockets, APortInUseOrAnUnusableFolderIsReported) {
+    const auto server = startServer();
+    EXPECT_THAT(LocalServer({testFolder() / "other"}).start(server->port()).value(), testing::HasSubstr("port"));
+    ASSERT_FALSE(files::write(testFolder() / "damaged/standin.db", std::string(4096, 'x')));
+    EXPECT_THAT(LocalServer({testFolder() / "damaged"}).start().value(), testing::HasSubstr("not a database"));
+}
+
+TEST(Sockets, ASubscriptionIsHeldUntilAPushOrTheEndOfTheServer) {
+    auto server = startServer();
+    const auto settings = server->settings();
+    Client client(settings);
+    const auto listen = [&](const std::string& cursor) {
+        return client.start({settings.realtime + "/subscribe",
+                             "GET",
+                             {{"key", "zindykiv-local"}, {"channels", R"(["news"])"}, {"cursor", cursor}}});
+    };
+
+    const auto first = listen("0");
+    EXPECT_EQ(client.await(first, 500ms), Json());
+    EXPECT_TRUE(client.post(settings.sdkBackendTest + "/api/time/get").contains("time"));
+    ASSERT_TRUE(server->servers().administer([](auto& records) { records.realtime.publish("news", "hello"); }));
+    auto answer = client.await(first);
+    EXPECT_EQ(answer["messages"][0]["message"], "hello");
+
+    const auto second = listen(answer["cursor"]);
+    EXPECT_EQ(client.await(second, 500ms), Json());
+    const auto stopping = client.clock->elapsed();
+    server.reset();
+    EXPECT_LT(client.clock->elapsed() - stopping, 5s);
+}
+
+TEST(Sockets, TheProgramWritesItsSettingsServesLocalhostAndStopsOnSigterm) {
+    const auto folder = testFolder() / "program";
+    ASSERT_FALSE(files::write(folder / "settings.json", R"({"debugAccounts": ["42"]})"));
+    std::string program = contentFolder().parent_path() / "zindykiv-standin";
+    std::string dataFlag = "--data-dir=" + folder.string();
+    char* arguments[] = {program.data(), dataFlag.data(), nullptr};
+
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    char greeting[512];
+    EXPECT_GT(read(output[0], greeting, sizeof greeting), 0);
+
+    auto settings = std::get<Settings>(Settings::parse(files::read(folder / "settings.json").value()));
+    EXPECT_EQ(settings.debugAccounts, std::vector<std::string>{"42"});
+    const auto localhost = text::replaceFirst(settings.hostRoutes["sdk.zindykiv.localhost"], "127.0.0.1", "localhost");
+    Client client(settings);
+    auto init = client.post("https://" + localhost + "/api/client/init",
+                            {{"authToken", toText(client.signUp(settings, "Ann")["authToken"])}});
+    EXPECT_EQ(init["app"]["ZindyKiv"]["host"], localhost);
+    EXPECT_TRUE(client.await(client.start({settings.assetHost + "/v13/config.json"})).contains("gifts"));
+
+    int status = -1;
+    kill(child, SIGTERM);
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace test
