@@ -1,8 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <set>
-
 #include "kivsdk/utils/func/Future.h"
 
 namespace kivsdk {
@@ -11,9 +8,9 @@ class KivModel;
 class SqlConnection;
 struct ModelRow;
 
-// The SQLite copy of the store: one table for each model class. Statements run in order, from the loop and never
-// inside the call. Each succeeds with its rows, an array of objects or null when there are none, or fails with the
-// SQL error; those that a purge overtakes fail without value.
+// The SQLite copy of the store: one table for each model class. Statements run in the order given, and those
+// of one frame are committed together. Their results arrive after that, from the loop: the rows, as an array of
+// objects or null when there are none, or the SQL error. Those that a purge overtakes fail without value.
 class LocalDatabase : public Object {
 public:
     // Opens the database on first use, and again after a purge.
@@ -40,7 +37,7 @@ public:
     static Future<Json> removeEntriesOfTableWithValue(const std::string& table, const std::string& column,
                                                       const Json& value);
 
-    // `parameters` maps names, with their colon, to values. The first runs ahead of the statements that wait.
+    // `parameters` maps names, with their colon, to values. No statement ever waits, so the two are alike.
     static Future<Json> executeStatement(const std::string& sql, const Json& parameters = {});
     static Future<Json> executeStatementInQueue(const std::string& sql, const Json& parameters = {});
 
@@ -51,28 +48,22 @@ public:
     ~LocalDatabase() override;
 
 private:
-    struct Statement {
-        std::string sql;
-        Json parameters;
-        // For an insert: the table and the columns that it needs.
-        std::string table;
-        std::vector<std::string> columns;
-        TriggerFuture<Json> result;
+    struct Completion {
+        TriggerFuture<Json> future;
+        Either<Json> result;
     };
 
-    static Future<Json> queueForTable(const std::string& table, const std::string& sql, const Json& parameters = {});
-    void queueRow(const ModelRow& row);
-    Future<Json> enqueue(std::deque<Statement>& lane, Statement statement);
-    void runWaitingStatements();
-    Either<Json> run(const Statement& statement);
-    bool addMissingColumns(const Statement& insert);
-    void close();
+    static Future<Json> executeOnTable(const std::string& verb, const std::string& table, const std::string& clauses,
+                                       const Json& parameters = {});
+    Future<Json> execute(const std::string& sql, const Json& parameters);
+    void insertRow(const ModelRow& row);
+    void fitTableTo(const ModelRow& row);
+    void scheduleCommit();
+    void commitAndReport();
 
-    std::unique_ptr<SqlConnection> connection;
-    std::deque<Statement> urgent;
-    std::deque<Statement> queued;
-    std::set<std::string> createdTables;
-    bool runScheduled = false;
+    std::unique_ptr<SqlConnection> connection;  // None after a purge.
+    std::vector<Completion> completions;
+    bool commitScheduled = false;
 };
 
 }  // namespace kivsdk

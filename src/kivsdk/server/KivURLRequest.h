@@ -29,17 +29,18 @@ public:
     static inline Callback<Error> genericErrorHandler;
 
 protected:
-    const std::string& url() const { return _url; }
+    static constexpr auto SEND_TITLE = "KivURLRequest -     SEND";
+
+    // The address without its credentials.
+    const std::string& loggedUrl() const { return _loggedUrl; }
     virtual void logSend() const;
     virtual void onAnswer(const std::string& text);
 
 private:
     void onIoError(const IoError& error);
-    void handOn(const EitherBase& either);
 
-    std::string _url;
+    std::string _loggedUrl;
     Ptr<HttpAttempts> attempts;  // Dropped as soon as the result is known.
-    Millis timeout;
     std::optional<FutureTimer> deadline;
     std::optional<FutureTimer> responseDelay;
 };

@@ -39,12 +39,13 @@ private:
     static Future<Json> sendOrShare(const std::string& url, const Json& data, const std::string& method,
                                     Millis timeout);
     void sendRequest();
-    void handleResponse(const std::string& text);
+    void handleResponse(const std::string& answer);
     void onIoError(const IoError& error);
 
-    std::string requestURL;
-    Json requestData;
-    std::string method;
+    // Calls with the same identity are shared.
+    std::string identity;
+    std::string loggedUrl;
+    std::string loggedData;
     Ptr<HttpAttempts> attempts;
     bool purged = false;
 };

@@ -18,6 +18,7 @@ public:
     void listen(Side side, Listener listener);
     // Every completion passes through here. The first result wins.
     virtual void settle(const EitherBase& either);
+    void fail(Error error) { settle(Either<>::Left(std::move(error))); }
 
 private:
     std::optional<EitherBase> result;
