@@ -66,8 +66,9 @@ SqlConnection::SqlConnection(const Path& file) {
     run("PRAGMA synchronous=NORMAL");
 }
 
+// May run while the process exits, and so relies on nothing but SQLite.
 SqlConnection::~SqlConnection() {
-    commit();
+    if (inTransaction()) sqlite3_exec(database.get(), "COMMIT", nullptr, nullptr, nullptr);
 }
 
 Either<Json> SqlConnection::execute(const std::string& sql, const Json& parameters) {
