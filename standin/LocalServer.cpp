@@ -24,6 +24,8 @@ void allowPromptRestart(socket_t socket) {
 // Reads one byte more than a body may have, and drops the rest.
 std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& reader) {
     std::string body;
+    // The library would wait for such a request's connection to close.
+    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) return body;
     const auto keep = [&](const char* bytes, size_t size) {
         body.append(bytes, std::min(size, Servers::MAX_BODY_SIZE + 1 - body.size()));
         return true;

@@ -129,12 +129,7 @@ TEST_F(GameServer, BadInputIsRefusedAndChangesNothing) {
     auto huge = good;
     huge["padding"] = std::string(5 << 20, 'x');
 
-    const struct {
-        Account caller;
-        std::string path;
-        Json data;
-        std::string error;
-    } cases[] = {
+    const ApiCase cases[] = {
         {{}, "/models/set", update(ann, good), "AUTHENTICATION_FAILED"},
         {{.authToken = "' OR 1=1 --"}, "/models/set", update(ann, good), "AUTHENTICATION_FAILED"},
         {{.authToken = ann.facebookToken}, "/models/set", update(ann, good), "AUTHENTICATION_FAILED"},

@@ -59,12 +59,7 @@ TEST_F(SdkBackend, EachCallChecksItsCallerAndItsInput) {
     const auto notification = [](const Account& from, const std::string& to) {
         return Json{{"senderId", from.userId}, {"recipientId", to}, {"text", "Hello"}};
     };
-    const struct {
-        Account caller;
-        std::string path;
-        Json data;
-        std::string error;
-    } cases[] = {
+    const ApiCase cases[] = {
         {{}, "/client/device/init", {}, ""},
         {{}, "/tracking/event/batch", events, ""},
         {forged, "/tracking/event/batch", events, "AUTHENTICATION_FAILED"},

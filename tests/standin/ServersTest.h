@@ -12,6 +12,14 @@ class ServersTest : public RuntimeTest {
 protected:
     using Account = StandIn::Account;
 
+    // A call, and the error that it must meet; an empty one for a success.
+    struct ApiCase {
+        Account caller;
+        std::string path;
+        Json data;
+        std::string error;
+    };
+
     static std::string form(const Json& data) {
         FormVariables variables;
         for (const auto& entry : asObject(data).items()) variables.emplace_back(entry.key(), toText(entry.value()));
