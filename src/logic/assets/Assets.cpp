@@ -11,6 +11,7 @@
 #include "logic/managers/game/BackgroundManager.h"
 #include "logic/utils/ByCs.h"
 #include "logic/utils/DeviceUtils.h"
+#include "platform/controls/DeviceMetrics.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Host.h"
 #include "platform/core/Text.h"
@@ -26,9 +27,6 @@ constexpr double PHONE_DPI = 326;
 constexpr double PHONE_INCHES = 640 / PHONE_DPI;
 constexpr double TABLET_DPI = 264;
 constexpr double TABLET_INCHES = 1536 / TABLET_DPI;
-
-// A screen whose shorter side is at least this long belongs to a tablet.
-constexpr double SMALLEST_TABLET_INCHES = 3.5;
 
 constexpr int DEFAULT_GRADIENT_SIDE = 100;
 
@@ -106,6 +104,7 @@ void keepWithinLimit(const std::string& newName) {
 
 void Assets::init() {
     Fonts::init();
+    Label::setDefaultFormat({Fonts::AVENIR_ROMAN, byCs(36), 0xFFFFFF, Align::Left});
     addAtlas("UI_ATLAS", "atlases/ui");
     addAtlas("COLLECTION_ATLAS_0", "atlases/regulars_0");
     addAtlas("COLLECTION_ATLAS_1", "atlases/regulars_1");
@@ -134,8 +133,7 @@ double Assets::contentScaleFor(double shorterSide, double dpi) {
 }
 
 std::string Assets::backgroundName(const std::string& backgroundId) {
-    const bool isTablet = shorterScreenSide() / host().device().dpi >= SMALLEST_TABLET_INCHES;
-    return backgroundId + (isTablet ? "_1280" : "_640");
+    return backgroundId + (deviceMetrics::isTablet() ? "_1280" : "_640");
 }
 
 Ptr<Texture> Assets::getTexture(const std::string& name, const std::optional<Path>& localFile) {
@@ -194,8 +192,9 @@ Ptr<Image> Assets::getLocalizedLuckIcon(bool small) {
     return localizedIcon("footer_luck_icon", small);
 }
 
-TextFormat Assets::getLabelFormat(const std::string& font, double size, uint32_t color, Align align, double leading) {
-    return {font, byCs(size), color, align, byCs(leading)};
+LabelFactory Assets::getLabelFactory(const std::string& font, double size, uint32_t color, Align align,
+                                     double leading) {
+    return {{font, byCs(size), color, align, byCs(leading)}};
 }
 
 Future<LoadedTexture> Assets::loadTextureFromURL(const std::string& name, const std::string& url,

@@ -5,10 +5,10 @@
 
 #include "kivsdk/utils/func/Future.h"
 #include "logic/Prelude.h"
+#include "platform/controls/Label.h"
 #include "platform/core/Files.h"
 #include "platform/display/Image.h"
 #include "platform/display/SliceImage.h"
-#include "platform/display/TextFormat.h"
 
 namespace logic {
 
@@ -53,9 +53,9 @@ public:
     static Ptr<Image> getLocalizedLpsIcon(bool small = false, uint32_t color = 0x50DCB5);
     static Ptr<Image> getLocalizedLuckIcon(bool small = false);
 
-    // The format for a label of that style. The size and the leading are in design pixels.
-    static TextFormat getLabelFormat(const std::string& font, double size, uint32_t color = 0xFFFFFF,
-                                     Align align = Align::Center, double leading = -2);
+    // Makes labels of that style, and serves as a control's format. The size and the leading are in design pixels.
+    static LabelFactory getLabelFactory(const std::string& font, double size, uint32_t color = 0xFFFFFF,
+                                        Align align = Align::Center, double leading = -2);
 
     // Downloads a picture once, however many ask for it, and registers it under the name. With a cache key it is also
     // written to the file cacheKey + name. In the background the answer waits for the app's return.

@@ -37,11 +37,11 @@ constexpr int ICON_OVERHANG = 15;  // Beyond the edge of the screen.
 constexpr int NUMBER_GAP = 10;
 
 Ptr<TextField> makeNumber(const std::string& text) {
-    return make<TextField>(text, Assets::getLabelFormat(Fonts::AVENIR_MEDIUM_BITMAP, 32, Footer::TEXT_COLOR));
+    return make<TextField>(text, Assets::getLabelFactory(Fonts::AVENIR_MEDIUM_BITMAP, 32, Footer::TEXT_COLOR));
 }
 
 Ptr<TextField> makeScaleWord() {
-    const auto word = make<TextField>("", Assets::getLabelFormat(Fonts::AVENIR_BLACK, 20, Footer::SCALE_TEXT_COLOR));
+    const auto word = make<TextField>("", Assets::getLabelFactory(Fonts::AVENIR_BLACK, 20, Footer::SCALE_TEXT_COLOR));
     word->setY(byCs(48));
     word->setVisible(false);
     return word;
