@@ -70,7 +70,4 @@ public:
     static std::optional<ScreenTipData> screenTip(std::string_view id);
 };
 
-// A count for each phoenix tier, 0 to 7.
-using TierCounts = std::array<int, AppConstants::PHOENIXES_MAX + 1>;
-
 }  // namespace logic

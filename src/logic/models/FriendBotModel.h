@@ -10,6 +10,8 @@ namespace logic {
 class FriendBotModel : public FriendModel {
 public:
     static constexpr auto ZOROD_ID = "1";
+    // Of the item with which each phoenix tier starts.
+    static constexpr auto WELCOME_FLOW_ID = "user::1::1";
 
     explicit FriendBotModel(const Json& botData);
     void init() override;

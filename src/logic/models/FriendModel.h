@@ -19,6 +19,8 @@ public:
     // The record holds "id", "first_name", "last_name", "installed", and may hold "picture_url" and "hidden".
     explicit FriendModel(const Json& facebookData);
     void setFacebookData(const Json& facebookData);
+    // Such a record, for somebody who plays.
+    static Json playerRecord(const std::string& facebookId, const std::string& firstName, const std::string& lastName);
 
     // The friend's record in the saved game.
     virtual void setGameData(const Json& record);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/AppConstants.h"
+#include "logic/models/TierCounts.h"
 #include "platform/core/Json.h"
 
 namespace logic {

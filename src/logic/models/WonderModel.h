@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logic/AppConstants.h"
 #include "logic/models/Collectible.h"
+#include "logic/models/TierCounts.h"
 #include "logic/models/WonderAnimationModel.h"
 
 namespace logic {

@@ -12,6 +12,15 @@ class SaveManager {
 public:
     static constexpr auto FIX_CORRUPTED_DATA_FLAG_NAME = "corruptedZorodCountFixed_c";
 
+    // Makes saves wait while it lives, so that a change of many steps is never saved half done.
+    class Hold {
+    public:
+        Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+    };
+
     // Claims the server session for this device, reads the saved state and spreads it into the managers. Fails
     // when the read fails and the device knows no saved state either: call it again to retry.
     static Future<> init();

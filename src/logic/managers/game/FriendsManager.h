@@ -26,7 +26,7 @@ public:
 
     // A friend or a bot; null when there is none.
     static Ptr<FriendModel> getFriendByFacebookId(const std::string& facebookId);
-    // The first friend whose display name contains the text or is contained in it.
+    // The friend of that display name; else the first whose name contains the text or is contained in it.
     static Ptr<FriendModel> getFriendByName(const std::string& name);
     static Ptr<FriendModel> getInvitableFriendByName(const std::string& name);
 

@@ -1,0 +1,24 @@
+#include "logic/models/ItemPhoenixModel.h"
+
+#include "logic/AppConstants.h"
+#include "logic/managers/game/ProfileManager.h"
+#include "platform/core/Numbers.h"
+
+namespace logic {
+
+ItemPhoenixModel::ItemPhoenixModel(const std::string& kindId) {
+    setKind_id(kindId);
+}
+
+void ItemPhoenixModel::setKind_id(const std::string& kindId) {
+    Collectible::setKind_id(kindId);
+    name = AppConstants::PHOENIX_NAMES.at(truncateToInt(textToNumber(kindId)) - 1);
+    originalAssetName = "phoenix" + kindId;
+    assetName = "phoenixes/" + originalAssetName;
+}
+
+bool ItemPhoenixModel::hasBeenOwnedAtLeastOnce() const {
+    return ProfileManager::phoenix() >= textToNumber(kind_id());
+}
+
+}  // namespace logic

@@ -1,0 +1,70 @@
+#include "logic/utils/StringUtil.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "logic/managers/app/LocalizationManager.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+
+namespace logic {
+
+namespace {
+
+constexpr int LAST_SCALE = StringUtil::MAX_DIGITS / StringUtil::COMMA_CHUNK;
+
+// The word for 1000 to the power `scale`.
+std::string scaleWord(int scale) {
+    const auto lookUp = [](int index) { return L(fmt::format("home_luck_number_{}", index)); };
+    static const auto cached = [&] {
+        std::array<std::string, LAST_SCALE> words;
+        for (int index = 1; index < LAST_SCALE; ++index) words[index] = lookUp(index);
+        return words;
+    }();
+    return scale < LAST_SCALE ? cached[scale] : lookUp(LAST_SCALE);
+}
+
+std::string withTwoDecimals(double value) {
+    // Only odd eighths lie exactly between two hundredths. They go up, where fmt would go to the even one.
+    if (std::fmod(value * 8, 2) == 1) value += 0.001;
+    return text::replaceAll(fmt::format("{:.2f}", value), ".00", "");
+}
+
+}  // namespace
+
+TruncatedNumber StringUtil::getTruncatedNumberData(double n) {
+    n = roundHalfUp(n);
+    const std::string digits = numberToText(n);
+    if (!std::isfinite(n) || n < 1000) return {digits, {}};
+
+    if (const auto parts = text::split(digits, "e+"); parts.size() == 2) {
+        const int exponent = truncateToInt(textToNumber(parts[1]));
+        const int scale = std::min(exponent / COMMA_CHUNK, LAST_SCALE);
+        const double mantissa = textToNumber(parts[0]) * std::pow(10, exponent - scale * COMMA_CHUNK);
+        return {withTwoDecimals(mantissa), scaleWord(scale)};
+    }
+    const int scale = (static_cast<int>(digits.size()) - 1) / COMMA_CHUNK;
+    return {withTwoDecimals(n / std::pow(10, scale * COMMA_CHUNK)), scaleWord(scale)};
+}
+
+std::string StringUtil::getTruncatedNumberString(double n) {
+    const auto [number, word] = getTruncatedNumberData(n);
+    return number + " " + word;
+}
+
+std::string StringUtil::addCommasToNumber(double n) {
+    std::string digits = fmt::format("{:.0f}", std::abs(n));
+    for (auto end = std::ssize(digits) - COMMA_CHUNK; end > 0; end -= COMMA_CHUNK) digits.insert(end, ",");
+    return n < 0 ? "-" + digits : digits;
+}
+
+double StringUtil::commaStringToNumber(std::string_view text) {
+    return textToNumber(text::replaceAll(text, ",", ""));
+}
+
+double StringUtil::commaValueToNumber(const Json& value) {
+    return commaStringToNumber(toText(value));
+}
+
+}  // namespace logic
