@@ -1,10 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <variant>
 
-#include "platform/core/Geometry.h"
 #include "platform/core/Signal.h"
 
 struct SDL_Window;
@@ -30,6 +28,7 @@ public:
 
     struct Options {
         std::string title;
+        int width = 0;   // 0: whatever gives the portrait shape.
         int height = 0;  // 0: as high as fits the display.
         bool hidden = false;
     };
@@ -61,6 +60,7 @@ public:
 
 private:
     void handleEvents(Stage& stage);
+    void handleWindowEvent(Stage& stage, int kind);
     void followKeyboardFocus(Stage& stage);
     bool present(Stage& stage);
 

@@ -19,6 +19,15 @@ class Stage;
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+// The part of the free space that lies before something aligned so: 0, a half or 1.
+constexpr double alignedShare(Align align) {
+    return static_cast<int>(align) / 2.0;
+}
+
+constexpr double alignedShare(VAlign align) {
+    return static_cast<int>(align) / 2.0;
+}
+
 // Anything that can stand on the stage. The pivot, a point of the object's own space, lies at (x, y) of its
 // parent, and the object scales and turns about it. Colours are 0xRRGGBB throughout.
 class DisplayObject : public Object {
