@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "logic/managers/app/Logger.h"
 #include "logic/managers/app/SfxEmbeds.h"
 #include "logic/managers/game/BackgroundManager.h"
 #include "logic/managers/game/GameManager.h"
@@ -21,7 +22,9 @@ Ptr<SoundChannel> musicChannel;
 
 Ptr<SoundChannel> start(const std::string& id, double volume) {
     const auto file = SfxEmbeds::files().find(id);
-    return file == SfxEmbeds::files().end() ? nullptr : host().audio().play(file->second, volume);
+    if (file != SfxEmbeds::files().end()) return host().audio().play(file->second, volume);
+    Logger::warn("[SfxManager] Unknown sound", id);
+    return nullptr;
 }
 
 auto volume(double level) {

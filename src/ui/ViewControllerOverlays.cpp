@@ -1,0 +1,203 @@
+// What the view controller puts over the screens.
+
+#include "logic/managers/game/FriendBotsManager.h"
+#include "logic/managers/game/SmartMatchManager.h"
+#include "logic/managers/game/UpgradesManager.h"
+#include "logic/models/FriendBotModel.h"
+#include "logic/models/PendingGiftsBundle.h"
+#include "logic/models/WonderModel.h"
+#include "platform/core/EventLoop.h"
+#include "ui/ViewController.h"
+#include "ui/controls/LoadingOverlay.h"
+#include "ui/controls/Toaster.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
+#pragma GCC diagnostic ignored "-Wunused-function"   // wire
+
+namespace ui {
+
+namespace {
+
+// Long enough for the gift that brought the level to reach its friend on screen.
+constexpr Millis LEVEL_UP_DELAY = 3500ms;
+constexpr Millis ZOROD_STATE_DELAY = 3000ms;
+
+Ptr<DisplayObject> makeZorodOverlay(const FriendBotModel& zorod) {
+#if 0  // wire: ZorodBreakingOverlay ZorodBrokenOverlay ZorodRepairedOverlay
+    if (zorod.isBreaking) return make<ZorodBreakingOverlay>();
+    if (zorod.isBroken) return make<ZorodBrokenOverlay>();
+    return make<ZorodRepairedOverlay>();
+#else
+    return {};
+#endif  // wire
+}
+
+}  // namespace
+
+void ViewController::onGameSessionReady() {
+    newFamilyCompleteToDisplay.clear();
+    preventLevelUpAnimation = false;
+}
+
+Ptr<Signal<bool>> ViewController::startWonder(const Ptr<WonderModel>& wonder, bool isLast) {
+#if 0  // wire: WondersView
+    ViewController& root = instance();
+    if (!root.wondersView) root.wondersView = make<WondersView>();
+    if (isLast) {
+        Signal<>& wonderRemoved = root.wondersView->event("wonderRemoved");
+        if (!wonder->isChallenge) wonderRemoved.addOnce(&root, &ViewController::celebrateNextFamily);
+        wonderRemoved.addOnce(&root, &ViewController::onWonderRemoved);
+    }
+    return root.addChild(root.wondersView)->startWonder(wonder, isLast);
+#else
+    return {};
+#endif  // wire
+}
+
+void ViewController::onWonderRemoved() {
+#if 0   // wire: WondersView
+    removeChild(wondersView);
+#endif  // wire
+}
+
+bool ViewController::wondersViewIsUp() {
+    const auto& view = instance().wondersView;
+#if 0  // wire: WondersView
+    return view && view->parent();
+#else
+    return bool(view);
+#endif  // wire
+}
+
+void ViewController::displayOpeningGiftsAnimation(const Ptr<PendingGiftsBundle>& bundle, bool fromDebugView) {
+#if 0   // wire: GiftsOpeningOverlay PhoenixEggOverlayView
+    ViewController& root = instance();
+    if (bundle->isPhoenixEgg()) {
+        root.add<PhoenixEggOverlayView>();
+        return;
+    }
+    const auto overlay = make<GiftsOpeningOverlay>(bundle, fromDebugView);
+    if (bundle->isFromBot()) {
+        overlay->removedFromStage.addOnce(FriendBotsManager::checkZorodBreakingState);
+    } else {
+        overlay->removedFromStage.addOnce(&root, &ViewController::celebrateNextFamily);
+    }
+    root.addChild(overlay);
+#endif  // wire
+}
+
+void ViewController::addNewFamilyComplete(const Ptr<Collectible>& regular) {
+    instance().newFamilyCompleteToDisplay.push_back(regular);
+}
+
+void ViewController::celebrateNextFamily() {
+#if 0   // wire: FamilyCompleteOverlay
+    if (newFamilyCompleteToDisplay.empty()) return;
+    const auto regular = newFamilyCompleteToDisplay.front();
+    newFamilyCompleteToDisplay.pop_front();
+    add<FamilyCompleteOverlay>(regular)->removedFromStage.addOnce(this, &ViewController::celebrateNextFamily);
+    UpgradesManager::addFreeUpgradeFromCollectibleType(*regular);
+#endif  // wire
+}
+
+void ViewController::displayLevelingUpAnimation(const Ptr<LevelModel>& previousLevel, const Ptr<LevelModel>& newLevel) {
+#if 0   // wire: LevelinUpOverlay
+    if (std::exchange(preventLevelUpAnimation, false)) return;
+    const auto celebrate = [previousLevel, newLevel] {
+        Stage::current().setTouchable(true);
+        instance().add<LevelinUpOverlay>(previousLevel, newLevel);
+    };
+    Stage::current().setTouchable(false);
+    loop().after(LEVEL_UP_DELAY, {&instance(), celebrate});
+#endif  // wire
+}
+
+void ViewController::onZorodStateChange() {
+#if 0   // wire: ZorodBreakingOverlay ZorodBrokenOverlay ZorodRepairedOverlay
+    const auto overlay = makeZorodOverlay(*FriendBotsManager::zorodModel());
+    loop().after(ZOROD_STATE_DELAY, {this, [this, overlay] { addChild(overlay); }});
+#endif  // wire
+}
+
+void ViewController::displayUpgradeSuccessOverlay(const Ptr<UpgradeModel>& upgrade) {
+#if 0   // wire: UpgradeFastForwardOverlay UpgradeAlwaysZindyOverlay UpgradeWonderPacksOverlay
+    if (upgrade->type == UpgradesManager::FAST_FORWARD) {
+        instance().add<UpgradeFastForwardOverlay>(upgrade);
+    } else if (upgrade->type == UpgradesManager::ALWAYS_ZINDY) {
+        instance().add<UpgradeAlwaysZindyOverlay>(upgrade);
+    } else {
+        const auto overlay = instance().add<UpgradeWonderPacksOverlay>(upgrade);
+        overlay->removedFromStage.addOnce(unowned, [upgrade] { UpgradesManager::executePack(upgrade); });
+    }
+#endif  // wire
+}
+
+void ViewController::displaySmartMatchOverlay(const Ptr<GiftModel>& gift) {
+#if 0   // wire: SmartMatchOverlay UnlockSmartMatchInvitePopup
+    if (SmartMatchManager::isAllowed()) {
+        instance().add<SmartMatchOverlay>(gift);
+    } else {
+        instance().add<UnlockSmartMatchInvitePopup>();
+    }
+#endif  // wire
+}
+
+void ViewController::displayUpgradesInvitePopup(const std::string& text, int tabId) {
+#if 0   // wire: UpgradesInvitePopup
+    instance().add<UpgradesInvitePopup>(text, tabId);
+#endif  // wire
+}
+
+void ViewController::displayGoalHelpPopup(const std::string& text) {
+#if 0   // wire: GoalHelpPopup
+    instance().add<GoalHelpPopup>(text);
+#endif  // wire
+}
+
+void ViewController::displayGrantFriendsListPopup(Callback<> onConfirm) {
+#if 0   // wire: GrantFriendsListPopup
+    instance().add<GrantFriendsListPopup>(std::move(onConfirm));
+#endif  // wire
+}
+
+void ViewController::displayChatButtonTip() {
+#if 0   // wire: ChatButtonTipOverlay
+    instance().add<ChatButtonTipOverlay>();
+#endif  // wire
+}
+
+void ViewController::displaySettings() {
+#if 0   // wire: SettingsView
+    playTapSound();
+    instance().add<SettingsView>();
+#endif  // wire
+}
+
+void ViewController::displayDebug() {
+#if 0   // wire: DebugView
+    ViewController& root = instance();
+    if (!root.debugView) root.debugView = make<DebugView>();
+    root.addChild(root.debugView)->show();
+#endif  // wire
+}
+
+void ViewController::displayLoading(bool withBackground) {
+    ViewController& root = instance();
+    if (!root.loadingOverlay) root.loadingOverlay = make<LoadingOverlay>();
+    if (!root.loadingOverlay->stage()) root.addChild(root.loadingOverlay);
+    root.loadingOverlay->setWithBackground(withBackground);
+    root.invalidate(Invalid::SIZE);
+}
+
+void ViewController::hideLoading() {
+    instance().removeChild(instance().loadingOverlay);
+}
+
+void ViewController::showToaster(const std::string& labelText, Ptr<DisplayObject> icon, double delay, bool stayDown,
+                                 Callback<> clickCallback) {
+    const auto toaster = instance().addChild(instance().toaster);
+    toaster->setContent(labelText, std::move(icon), std::move(clickCallback));
+    toaster->show(delay, stayDown);
+}
+
+}  // namespace ui
