@@ -10,6 +10,13 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps memory in its globals. Were it unloaded, the leak check would take that for lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace platform {
 
 namespace {
