@@ -1,0 +1,160 @@
+#include "Rules.h"
+#include "logic/utils/FriendsSort.h"
+#include "support/kivsdk/Outcome.h"
+
+namespace test {
+
+namespace {
+
+class Friends : public GameTest {
+protected:
+    // Facebook's list of the friends who play, as (id, first name, last name).
+    void facebookLists(const std::vector<std::array<std::string, 3>>& people) {
+        Json records = Json::array();
+        for (const auto& [id, firstName, lastName] : people) records.push_back(FriendModel::playerRecord(id, firstName, lastName));
+        network->script("/me/friends", stringify({{"data", records}}));
+    }
+    void refresh() {
+        FriendsManager::getFacebookFriends();
+        advance(1s);
+    }
+    static Ptr<FriendModel> byId(const std::string& id) { return FriendsManager::getFriendByFacebookId(id); }
+
+    // "A: Alex Anna; B: Bob; "
+    static std::string outline(const std::vector<FriendGroup>& groups) {
+        std::string shown;
+        for (const auto& [header, children] : groups) {
+            shown += header.value_or("-") + ":";
+            for (const auto& person : children) shown += " " + person->firstname;
+            shown += "; ";
+        }
+        return shown;
+    }
+};
+
+TEST_F(Friends, EachSavedRecordFindsItsOwnFriendAmongNamesakes) {
+    facebookLists({{"11", "Sam", "Fox"}, {"12", "Sam", "Fox"}, {"13", "Sam", "Foxley"}, {"14", "Eve Marie", "Day"}, {"15", "Max", "Oak"}});
+    Json invited = friendRecord("an-old-invitation-token-of-more-than-thirty-letters", "Eve Marie", CLOVER, "4");
+    invited["isInvitable"] = true;
+    Json stranger = friendRecord("98", "Max Oak", CLOVER, "5");
+    stranger["isSmartMatchFriend"] = true;
+    const Json records = {friendRecord("99", "Sam Fox", CLOVER, "9"), friendRecord("13", "Sam Foxley", CLOVER, "3"), friendRecord("12", "Sam Fox", CLOVER, "2"),
+                          friendRecord("11", "Sam Fox", CLOVER, "1"), invited, stranger};
+    startWith({{"friends", records}});
+
+    for (const auto& [id, received] : {std::pair{"11", 1}, {"12", 2}, {"13", 3}, {"14", 4}, {"15", 0}, {"98", 5}, {"99", 9}}) {
+        ASSERT_NE(byId(id), nullptr) << id;
+        EXPECT_EQ(byId(id)->received(), received) << id;
+    }
+    EXPECT_THAT(saveNow()["friends"], SizeIs(records.size() + 1)) << "and the bot";
+}
+
+TEST_F(Friends, ANewFriendReplacesOnlyAnInvitedNamesakeAndKeepsTheHistory) {
+    const std::string invitation = servers.invitable("Cleo Marsh");
+    facebookLists({{"11", "Sam", "Fox"}});
+    startWith({{"friends", {friendRecord("77", "Old Friend", CLOVER, "3")}}});
+    ASSERT_TRUE(send(CLOVER, byId(invitation)));
+    const auto firstSam = byId("11");
+
+    facebookLists({{"12", "Sam", "Fox"}, {"11", "Sam", "Fox"}, {"21", "Cleo", "Marsh"}, {"22", "Old", "Friend"}});
+    refresh();
+    EXPECT_EQ(byId("11"), firstSam);
+    EXPECT_EQ(byId(invitation), nullptr);
+    EXPECT_EQ(byId("21")->sent(), 1);
+    ASSERT_NE(byId("77"), nullptr);
+    EXPECT_EQ(byId("22")->received(), 0);
+}
+
+TEST_F(Friends, ListsAreGroupedForTheScreens) {
+    servers.account("Bob Ray");
+    servers.account("Émile Roux");
+    Json invitable = Json::array();
+    for (const auto* name : {"Ka", "Kb", "Kc", "Kd", "Ke", "Kf", "Kg", "Kh", "Ki", "Kj", "Zoe Ann Day", "Alex Z", "Anna B", "Bob Ray"}) {
+        invitable.push_back({{"id", std::string("token ") + name}, {"name", name}});
+    }
+    network->script("/me/invitable_friends", stringify({{"data", invitable}}));
+    start();
+    EXPECT_TRUE(FriendsManager::FRIENDS_LIST_GRANTED);
+    EXPECT_EQ(outline(FriendsSort::getZindyFriends()), "-: Bob Zorod Émile; ");
+    EXPECT_EQ(outline(FriendsSort::getNonZindyFriends()), L("invite_facebook_list") + ": Ka Kb Kc Kd Ke Kf Kg Kh Ki Kj; A: Alex Anna; Z: Zoe; ");
+    EXPECT_EQ(FriendsSort::getAllFriends().back().header, "É");
+    EXPECT_EQ(byId("token Zoe Ann Day")->lastname, "Ann");
+}
+
+TEST_F(Friends, AFriendsLevelFollowsTheServerEveryMinute) {
+    const auto bob = servers.account("Bob Ray");
+    servers.plantSave(bob, {{"levelInt", 7}, {"prestige", 2}});
+    start();
+    EXPECT_EQ(friendOf(bob)->levelInt(), 7);
+    servers.plantSave(bob, {{"levelInt", 8}, {"prestige", 1}});
+    advance(61s, 100ms);
+    EXPECT_EQ(friendOf(bob)->levelInt(), 8);
+    EXPECT_EQ(friendOf(bob)->phoenix(), 2) << "a tier never falls";
+}
+
+TEST_F(Friends, ASavedStrangerWhoNoLongerExistsIsHidden) {
+    const auto stranger = servers.stranger("Kim Far");
+    Json records = {friendRecord(stranger.facebookId, "Kim Far", CLOVER, "1"), friendRecord("404", "Gone Away", CLOVER, "1")};
+    for (Json& record : records) record["isSmartMatchFriend"] = true;
+    startWith({{"friends", records}});
+    EXPECT_FALSE(friendOf(stranger)->hidden());
+    EXPECT_EQ(friendOf(stranger)->kiv_id, stranger.userId);
+    EXPECT_TRUE(byId("404")->hidden());
+}
+
+TEST_F(Friends, SmartMatchAllowsFiveInTwelveHours) {
+    for (const auto* name : {"Al Far", "Bo Far", "Cy Far", "Di Far", "Ed Far", "Flo Far"}) servers.stranger(name);
+    start();
+    const auto match = [this] {
+        const Outcome outcome(SmartMatchManager::getSmartMatch());
+        waitUntil("the match", [&] { return !outcome.pending(); });
+        return outcome.value();
+    };
+    const auto first = match();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(send(CLOVER, first));
+    EXPECT_EQ(parseJson(toText(servers.requestsOf(first->fb_id).at(0)["data"])).value()["senderKivId"], me.userId);
+
+    const Json known = {{"matchUserId", "u"}, {"update", {{"user", {{"u", {{"facebookId", first->fb_id}}}}}}}};
+    for (const Json& answer : {known, Json{{"matchUserId", "u"}}, Json{{"error", "SERVER_ERROR"}}}) {
+        network->script("/matching/find", stringify(answer));
+        EXPECT_EQ(match(), nullptr) << answer;
+    }
+    network->heal();
+    for (int left = 4; left > 0; --left) {
+        EXPECT_EQ(SmartMatchManager::remainingSmartMatchCount(), left);
+        EXPECT_NE(match(), nullptr);
+    }
+    EXPECT_FALSE(SmartMatchManager::isAllowed());
+
+    goAwayFor(Millis(SmartMatchManager::smartMatchRenewalTimestamp - DateTimeUtils::getNowUTCMilliseconds()) - (1h + 5min + 9s));
+    const auto [hours, minutes, seconds] = SmartMatchManager::getMinutesSecondsToDiscountEnd();
+    EXPECT_EQ(hours + minutes + seconds, "010509");
+    goAwayFor(66min);
+    EXPECT_TRUE(SmartMatchManager::isAllowed());
+    EXPECT_EQ(SmartMatchManager::remainingSmartMatchCount(), 5);
+}
+
+TEST(FriendsAfterARestart, AnOfflineStartReachesHomeThroughTheRetry) {
+    inOwnProcess([] {
+        Game game;
+        game.servers.plantSave(game.servers.account("Bob Ray"), {{"levelInt", 7}});
+        game.startWith({{"levelInt", 3}});
+        game.saveNow();
+    });
+    inOwnProcess([] {
+        Game game;
+        game.setOnline(false);
+        game.launch();
+        game.advance(1s);
+        EXPECT_EQ(game.shell.dismissAlert().message, L("alert_error_loading_friends"));
+        game.waitUntil("the session", [] { return GameManager::initiated; });
+        EXPECT_EQ(ProfileManager::levelInt(), 3);
+        EXPECT_EQ(game.friendOf(game.servers.account("Bob Ray"))->levelInt(), 7);
+        EXPECT_TRUE(Outcome(FriendsManager::initFriends()).succeeded());
+    });
+}
+
+}  // namespace
+
+}  // namespace test

@@ -1,0 +1,196 @@
+#include "Rules.h"
+#include "logic/managers/app/SfxManager.h"
+
+namespace test {
+
+namespace {
+
+class Save : public GameTest {
+protected:
+    // A save travels alone, or batched with analytics.
+    size_t savesSent() const { return network->sent("/models/set").size() + network->sent("saveAndTrack").size(); }
+};
+
+TEST_F(Save, AFailedReadOffersARetryAndOverwritesNothing) {
+    plantSave({{"levelInt", 12}, {"luck", 9000}});
+    launch();
+    network->inject("/models/get", {.unreachable = true});
+    logIn();
+    advance(2min, 1s);
+    EXPECT_FALSE(GameManager::initiated);
+    EXPECT_EQ(savesSent(), 0);
+
+    network->heal();
+    EXPECT_EQ(shell.dismissAlert().title, "Error");
+    waitUntil("the session", [] { return GameManager::initiated; });
+    EXPECT_EQ(ProfileManager::levelInt(), 12);
+    EXPECT_EQ(saveNow()["luck"], 9000);
+}
+
+TEST_F(Save, RequestsDuringASaveAreFollowedByOneFreshSave) {
+    start();
+    serverSave();
+    const size_t before = savesSent();
+    SaveManager::save();
+    for (const double luck : {100, 200, 300}) {
+        ProfileManager::setLuck(luck);
+        SaveManager::save();
+    }
+    EXPECT_GE(serverSave()["luck"], 300);
+    EXPECT_EQ(savesSent(), before + 2);
+}
+
+TEST_F(Save, TheFirstSaveWaitsForWondersAndGoalsAndKeepsUnknownWonders) {
+    // The bot's first gifts ask for a save before either is restored.
+    const Json caught = {{"id", "3001b"}, {"count", "3,0,0,0,0,0,0,0"}};
+    const Json unknown = {{"id", "3999"}, {"count", "1,2"}, {"note", "from a newer catalogue"}};
+    const Json goal = {{"currentGoalId", 10}, {"currentGoalCount", 42}};
+    plantSave({{"wonders", {caught, unknown}}, {"goalsData14", goal}});
+    launch();
+    std::vector<Json> saves;
+    network->script("/models/set", [&](const HttpMessage& message) {
+        const Answer answer = servers.serve(message);
+        saves.push_back(servers.saveOf(me));
+        return answer;
+    });
+    logIn();
+    ASSERT_THAT(saves, SizeIs(1));
+    EXPECT_EQ(saves[0]["wonders"], (Json{caught, unknown}));
+    EXPECT_EQ(saves[0]["goalsData14"], goal);
+}
+
+TEST_F(Save, TheTimerSavesEveryThirtySecondsFromTheLastSave) {
+    start();
+    advance(20s);
+    saveNow();
+    const size_t before = savesSent();
+    advance(29s);
+    EXPECT_EQ(savesSent(), before);
+    advance(2s);
+    EXPECT_EQ(savesSent(), before + 1);
+    EXPECT_EQ(ProfileManager::lastSaveTimestamp(), toNumber(serverSave()["timestamp"]));
+}
+
+TEST_F(Save, OddLevelsAndProgressionsCostNoLevel) {
+    launch();
+    struct Case {
+        Json level;
+        Json progression;
+        int expectedLevel;
+        double expectedShare;
+    };
+    const int last = LevelsManager::levelsCount();
+    for (const auto& [level, progression, expectedLevel, expectedShare] :
+         {Case{20, "soon", 20, 0}, Case{20, -3, 20, 0}, Case{20, 0.25, 20, 0.25}, Case{-4, 0, 1, 0}}) {
+        plantSave({{"levelInt", level}, {"progression", progression}});
+        logIn();
+        EXPECT_EQ(ProfileManager::levelInt(), expectedLevel) << progression;
+        EXPECT_EQ(ProfileManager::progression(), expectedShare) << progression;
+        serverSave();
+        GameManager::logout();
+    }
+
+    const auto bob = servers.account("Bob Ray");
+    servers.plantSave(bob, {{"levelInt", 1e12}, {"prestige", 99}});
+    plantSave({{"levelInt", last + 30}, {"prestige", 2}});
+    logIn();
+    advance(1s);
+    EXPECT_EQ(ProfileManager::levelInt(), last);
+    EXPECT_TRUE(GiftsManager::pendingGiftsBundles.at(0)->isPhoenixEgg());
+    EXPECT_TRUE(saveNow().at("progression").is_null());
+    EXPECT_EQ(friendOf(bob)->levelInt(), last);
+    EXPECT_EQ(friendOf(bob)->phoenix(), 7);
+}
+
+TEST_F(Save, ASaveOfTheWrongShapeStillStartsAndSaves) {
+    Json fields;
+    for (const auto* key : {"luck", "prestige", "scheduledWonders", "totalGiftsSent", "tipsClosed", "friends", "wonders",
+                            "freeUpgradesIds", "goalsData14", "alwaysZindyExpiresOn", "timestamp"}) {
+        fields[key] = {nullptr, 1e300, "x", {{"gifts", {7, nullptr}}, {"id", {1}}, {"count", -1}}};
+    }
+    startWith(fields);
+    tap();
+    goAwayFor(1min);
+    EXPECT_EQ(saveNow()["goalsData14"], (Json{{"currentGoalId", 0}, {"currentGoalCount", 1}}));
+}
+
+TEST_F(Save, ARejectedSaveLogsThePlayerOut) {
+    const std::pair<std::function<void()>, const char*> rejections[] = {
+        {[this] { servers.takeSession(me); }, "alert_multi_devices"},
+        {[this] { plantSave({{"luck", 7}}); }, "alert_wrong_save"},
+    };
+    launch();
+    for (const auto& [otherDeviceActs, message] : rejections) {
+        logIn();
+        serverSave();
+        otherDeviceActs();
+        saveNow();
+        EXPECT_EQ(shell.screen, "loginScreen");
+        EXPECT_EQ(shell.dismissAlert().message, L(message));
+        const size_t before = savesSent();
+        advance(2min, 1s);
+        EXPECT_EQ(savesSent(), before);
+    }
+}
+
+TEST_F(Save, ProgressMadeOfflineIsSavedWhenTheNetworkReturns) {
+    start();
+    setOnline(false);
+    send(CLOVER, zorod());
+    advance(40s);
+    EXPECT_EQ(servers.saveOf(me)["totalGiftsSent"], 1);
+    setOnline(true);
+    advance(31s);
+    EXPECT_EQ(servers.saveOf(me)["totalGiftsSent"], 2);
+    EXPECT_THAT(shell.alerts, IsEmpty());
+}
+
+TEST_F(Save, TheBackgroundMutesSoundsWithoutTouchingTheSwitch) {
+    start();
+    loop().setActive(false);
+    EXPECT_EQ(SfxManager::play("SEND_SUCCESS"), nullptr);
+    EXPECT_EQ(saveNow()["soundsOn"], "true");
+    loop().setActive(true);
+    EXPECT_NE(SfxManager::play("SEND_SUCCESS"), nullptr);
+}
+
+TEST_F(Save, SavedHistoriesAreMergedAndRepaired) {
+    Json record = friendRecord("77", "Old Friend", CLOVER, "1,2", "60000,-5");
+    record["gifts"].push_back({{"id", CLOVER}, {"received", "4,x,9"}, {"sent", "0"}});
+    record["gifts"].push_back({{"id", "1999"}, {"received", "8"}, {"sent", "2"}});
+    startWith({{"friends", {record, friendRecord(ZOROD, "Zorod", HORSESHOE, "5,3", "9")}}, {SaveManager::FIX_CORRUPTED_DATA_FLAG_NAME, nullptr}});
+
+    const Json friends = saveNow()["friends"];
+    const Json gifts = recordIn(friends, "fb_id", "77")["gifts"];
+    EXPECT_EQ(gifts[0], (Json{{"id", CLOVER}, {"sent", "123,0,0,0,0,0,0,0"}, {"received", "5,2,0,0,0,0,0,0"}}));
+    EXPECT_EQ(gifts[1]["received"], "8,0,0,0,0,0,0,0");
+    EXPECT_EQ(recordIn(friends, "fb_id", ZOROD)["gifts"][0]["received"], "1,1,0,0,0,0,0,0");
+    EXPECT_EQ(gift(CLOVER)->receivedEver(), 7);
+    EXPECT_TRUE(FriendsManager::getFriendByFacebookId("77")->hidden());
+}
+
+TEST_F(Save, AVariationSentAfterAHatchIsRecorded) {
+    startWith({{"prestige", 1}, {"friends", {friendRecord("77", "Old Friend", "1001f", "0", "0,2")}}});
+    ASSERT_GT(gift("1001f")->levelMin, ProfileManager::levelInt());
+    const auto person = FriendsManager::getFriendByFacebookId("77");
+    person->addGiftSent(*gift("1001f"));
+    EXPECT_EQ(person->sent(), 3);
+    person->addGiftSent(*gift(GHOST));
+    EXPECT_EQ(person->sent(), 3) << "a locked family";
+}
+
+TEST_F(Save, TheDevelopersResetIsSavedWhole) {
+    startWith({{"levelInt", 9}, {"prestige", 2}, {"luck", 500}, {"wonders", {{{"id", "3001"}, {"count", "1"}}}}});
+    serverSave();
+    const size_t before = savesSent();
+    ProfileManager::hardReset();
+    Json save = serverSave();
+    EXPECT_EQ(savesSent(), before + 1);
+    EXPECT_EQ((Json{save["levelInt"], save["prestige"], save["luck"]}), (Json{1, 0, 0}));
+    EXPECT_THAT(save["wonders"], IsEmpty());
+    EXPECT_THAT(save["friends"], IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace test

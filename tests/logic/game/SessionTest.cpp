@@ -1,0 +1,182 @@
+#include "Rules.h"
+#include "support/display/Extensions.h"
+
+namespace test {
+
+namespace {
+
+Json goalAt(int id, double count) {
+    return {{"currentGoalId", id}, {"currentGoalCount", count}};
+}
+
+using Goals = GameTest;
+
+TEST_F(Goals, SavedProgressIsRestoredByTheGoalsType) {
+    launch();
+    const Json sixCatches = {{{"id", "3001"}, {"count", "6"}}};
+    const std::pair<Json, Json> cases[] = {
+        {goalAt(10, 42), goalAt(10, 42)},  // Taps are taken from the save,
+        {goalAt(5, 1), goalAt(5, 6)},      // catches from the collection.
+        {goalAt(0, 15), goalAt(1, 2)},     // A complete goal is passed over, and only one.
+        {goalAt(99, 5), goalAt(0, 0)},
+        {nullptr, goalAt(0, 0)},
+    };
+    for (const auto& [saved, expected] : cases) {
+        plantSave({{"goalsData14", saved}, {"wonders", sixCatches}});
+        logIn();
+        EXPECT_EQ(saveNow()["goalsData14"], expected) << saved;
+        GameManager::logout();
+    }
+}
+
+TEST_F(Goals, ReportsCountOnlyTowardTheCurrentGoalAndUpToItsTarget) {
+    startWith({{"goalsData14", goalAt(7, 0)}});  // Hold 7,000 luck.
+    tap();
+    GoalsManager::setCurrentGoalAsClaimed();
+    ProfileManager::setLuck(6999);
+    EXPECT_EQ(GoalsManager::remainingCount(), 1);
+    ProfileManager::setLuck(9000);
+    claimGoal();
+    EXPECT_EQ(ProfileManager::luck(), 9700);
+
+    send(CLOVER, zorod());  // Spend 2,500.
+    EXPECT_EQ(GoalsManager::remainingCount(), 2460);
+    GoalsManager::setGoalActionComplete(GoalsManager::GOAL_TYPE_SPEND_LUCK, 1e6);
+    claimGoal();
+    EXPECT_THAT(UpgradesManager::freeUpgradesIds(), ElementsAre("packs.1"));
+
+    ProfileManager::meModel->setLps(40);  // A rate above 40.
+    EXPECT_EQ(GoalsManager::remainingCount(), 1);
+    ProfileManager::meModel->setLps(41);
+    EXPECT_EQ(GoalsManager::remainingCount(), 0);
+}
+
+using Session = GameTest;
+
+TEST_F(Session, TheNextPlayerInheritsNothing) {
+    const auto bob = servers.account("Bob Ray");
+    startWith({{"levelInt", 12}, {"luck", 5000}, {"prestige", 1}, {"goalsData14", goalAt(26, 0)}, {"freeUpgradesIds", {"packs.1"}},
+               {"wonders", {{{"id", "3001"}, {"count", "2"}}, {{"id", "3999"}, {"count", "1"}}}},
+               {"friends", {friendRecord("77", "Old Friend", "1002c", "0,4", "0,3")}}});
+    ASSERT_TRUE(GoalsManager::allGoalsComplete);
+    const int total = GameManager::totalCollectibles;
+    holdFacebookDialogs(*device);
+    GiftsManager::sendGift(gift(CLOVER), friendOf(bob), "home", "invite");
+    WondersManager::startWonder(WondersManager::wonders[0]);
+
+    switchTo("Cleo Marsh");
+    answerFacebookDialog(*device, Json::object());
+    shell.endWonder(true);
+
+    EXPECT_FALSE(gift("1002c")->hasBeenOwnedAtLeastOnce());
+    EXPECT_FALSE(gift(HORSESHOE)->anyVariationHasBeenOwnedAtLeastOnce());
+    EXPECT_EQ(gift(HORSESHOE)->costSender(), gift(HORSESHOE)->costSenderBase);
+    EXPECT_FALSE(GoalsManager::allGoalsComplete);
+    EXPECT_EQ(GameManager::totalCollectibles, total);
+    EXPECT_EQ(GameManager::totalCollectiblesOwned(), 1);
+    Json save = saveNow();
+    EXPECT_EQ((Json{save["levelInt"], save["progression"], save["prestige"], save["totalGiftsSent"]}), (Json{1, 0, 0, 1}));
+    EXPECT_LT(save["luck"], 10);
+    EXPECT_EQ(save["goalsData14"], goalAt(0, 0));
+    EXPECT_THAT(save["wonders"], IsEmpty());
+    EXPECT_THAT(save["freeUpgradesIds"], IsEmpty());
+    EXPECT_THAT(save["friends"], SizeIs(1));
+    EXPECT_TRUE(send(CLOVER, zorod())) << "the earlier send has ended";
+}
+
+TEST_F(Session, LoggingBackInRestoresTheSameGame) {
+    const auto bob = servers.account("Bob Ray");
+    servers.plantSave(bob, {{"levelInt", 7}});
+    startWith({{"levelInt", 4}, {"friends", {friendRecord(bob.facebookId, "Bob Ray", HORSESHOE, "4", "3")}}});
+    const auto state = [&] {
+        return Json{ProfileManager::levelInt(), ProfileManager::lps(), gift(HORSESHOE)->costSender(), gift(HORSESHOE)->receivedEver(),
+                    GameManager::totalCollectiblesOwned(), friendOf(bob)->levelInt(), FriendsManager::zindyFriends().size()};
+    };
+    const Json before = state();
+    saveNow();
+    switchTo("Ann Lee");
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(Session, NothingRunsAfterALogout) {
+    start();
+    GameManager::logout();
+    advance(1s);
+    const auto gameRequests = [this] { return network->sent("graph.").size() + network->sent("game.").size(); };
+    const size_t before = gameRequests();
+    WondersManager::resume();  // As an overlay does when it leaves.
+    goAwayFor(1s);
+    advance(11min, 1s);
+    EXPECT_EQ(gameRequests(), before);
+    EXPECT_EQ(shell.wonder, nullptr);
+    EXPECT_EQ(ProfileManager::luck(), 0);
+    EXPECT_THAT(GiftsManager::pendingGiftsBundles, IsEmpty());
+}
+
+TEST_F(Session, AReturnDuringStartUpWakesNoManagerEarly) {
+    // The second start-up of a process is the harder one: every manager has run before.
+    start();
+    saveNow();
+    GameManager::logout();
+    plantSave({{"luck", 100}, {"alwaysZindyExpiresOn", 2e9}});
+    network->inject("/session/switch", {.unreachable = true});
+    network->inject("/models/get", {.unreachable = true});
+    logIn();
+    ASSERT_FALSE(GameManager::initiated);
+
+    const size_t polls = network->sent("/me/apprequests").size();
+    goAwayFor(1s);
+    advance(2min, 100ms);
+    EXPECT_EQ(network->sent("/me/apprequests").size(), polls);
+    EXPECT_EQ(shell.wonder, nullptr);
+    EXPECT_THAT(GiftsManager::pendingGiftsBundles, IsEmpty());
+    EXPECT_THAT(ProfileManager::scheduledWonders(), IsEmpty());
+
+    network->heal();
+    shell.dismissAlert();
+    waitUntil("the session", [] { return GameManager::initiated; });
+    EXPECT_GE(ProfileManager::luck(), 100 + 5 * 120) << "the offline luck is still due";
+}
+
+TEST_F(Session, ThresholdsRiseWithTheTierAndTheLastTierHasNoEgg) {
+    start();
+    const auto level = make<LevelModel>(Json{{"level", 2}, {"xp_req", "100"}});
+    std::vector<double> thresholds;
+    for (int tier = 0; tier <= 7; ++tier) {
+        ProfileManager::setPhoenix(tier);
+        thresholds.push_back(level->xpMin());
+    }
+    EXPECT_THAT(thresholds, ElementsAre(100, 105, 110, 116, 120, 125, 131, 135));
+
+    ProfileManager::setXp(1e30);
+    ProfileManager::setXp(2e30);
+    EXPECT_EQ(ProfileManager::xp(), LevelsManager::lastLevel()->xpMin());
+    EXPECT_EQ(ProfileManager::nextLevel(), nullptr);
+    EXPECT_THAT(GiftsManager::pendingGiftsBundles, IsEmpty());
+
+    LevelsManager::reset();
+    EXPECT_EQ(ProfileManager::levelInt(), 0);
+}
+
+TEST_F(Session, TheWondersTipComesBackWeeklyAndTheRatingIsAskedOnce) {
+    startWith({{"levelInt", 4}});
+    GameManager::setTipAsClosed("coll_wonders");
+    goAwayFor(168h);
+    EXPECT_EQ(GameManager::getWondersTabTipId(), "coll_wonders");
+    advance(1s);
+    EXPECT_EQ(GameManager::getWondersTabTipId(), "coll_wonders_interstitial");
+    GameManager::setTipAsClosed("coll_wonders_interstitial");
+    EXPECT_FALSE(GameManager::isTipClosed("coll_wonders_interstitial"));
+    EXPECT_EQ(GameManager::getWondersTabTipId(), "coll_wonders");
+
+    for (const int level : {4, 5, 6}) {
+        reachLevel(level);
+        GameManager::inviteToRateIfNeeded();
+        EXPECT_THAT(shell.alerts, SizeIs(level >= 5));
+    }
+    EXPECT_EQ(serverSave()["inviteToRateShown"], "true");
+}
+
+}  // namespace
+
+}  // namespace test
