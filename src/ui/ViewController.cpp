@@ -13,6 +13,7 @@
 #include "ui/graphics/GradientBackground.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/HeaderScreen.h"
+#include "ui/screens/HomeScreen.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
 #pragma GCC diagnostic ignored "-Wunused-function"   // wire
@@ -114,9 +115,7 @@ void ViewController::displayLoginScreen() {
 void ViewController::displayHomeScreen() {
     if (!instance().screen(AppScreen::HOME_SCREEN)) instance().navigator->skipNextTransition();
     footer()->setVisible(true);
-#if 0   // wire: HomeScreen
     display<HomeScreen>(AppScreen::HOME_SCREEN);
-#endif  // wire
 }
 
 void ViewController::displayGiftsScreen() {
@@ -171,11 +170,7 @@ Ptr<AppScreen> ViewController::getPreviousScreen() {
 }
 
 Ptr<HomeScreen> ViewController::getHomeScreen() {
-#if 0  // wire: HomeScreen
     return std::static_pointer_cast<HomeScreen>(instance().screen(AppScreen::HOME_SCREEN));
-#else
-    return {};
-#endif  // wire
 }
 
 const std::vector<std::string>& ViewController::history() {

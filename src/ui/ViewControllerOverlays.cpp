@@ -9,7 +9,11 @@
 #include "platform/core/EventLoop.h"
 #include "ui/ViewController.h"
 #include "ui/controls/LoadingOverlay.h"
+#include "ui/controls/SettingsView.h"
 #include "ui/controls/Toaster.h"
+#include "ui/popups/GoalHelpPopup.h"
+#include "ui/popups/GrantFriendsListPopup.h"
+#include "ui/popups/UpgradesInvitePopup.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
 #pragma GCC diagnostic ignored "-Wunused-function"   // wire
@@ -143,21 +147,15 @@ void ViewController::displaySmartMatchOverlay(const Ptr<GiftModel>& gift) {
 }
 
 void ViewController::displayUpgradesInvitePopup(const std::string& text, int tabId) {
-#if 0   // wire: UpgradesInvitePopup
     instance().add<UpgradesInvitePopup>(text, tabId);
-#endif  // wire
 }
 
 void ViewController::displayGoalHelpPopup(const std::string& text) {
-#if 0   // wire: GoalHelpPopup
     instance().add<GoalHelpPopup>(text);
-#endif  // wire
 }
 
 void ViewController::displayGrantFriendsListPopup(Callback<> onConfirm) {
-#if 0   // wire: GrantFriendsListPopup
     instance().add<GrantFriendsListPopup>(std::move(onConfirm));
-#endif  // wire
 }
 
 void ViewController::displayChatButtonTip() {
@@ -167,10 +165,8 @@ void ViewController::displayChatButtonTip() {
 }
 
 void ViewController::displaySettings() {
-#if 0   // wire: SettingsView
     playTapSound();
     instance().add<SettingsView>();
-#endif  // wire
 }
 
 void ViewController::displayDebug() {
