@@ -33,7 +33,9 @@ TEST_F(Bot, AGiftIsAnsweredInKindAndAChallengeWithAnItem) {
     startWith({{"levelInt", 6}});
     send(HORSESHOE, zorod());
     send(GHOST, zorod());
-    const auto dueAfter = [now = DateTimeUtils::getNowUTCMilliseconds()](Millis time) { return zorod()->getPendingBundle(now + time.count()); };
+    const auto dueAfter = [now = DateTimeUtils::getNowUTCMilliseconds()](Millis time) {
+        return zorod()->getPendingBundle(now + time.count());
+    };
     EXPECT_EQ(dueAfter(32499ms), nullptr);
     EXPECT_EQ(gift(dueAfter(32500ms)->gifts.at(0)->id)->kind_id(), HORSESHOE);
     EXPECT_EQ(dueAfter(42249ms), nullptr) << "already offered";
@@ -61,7 +63,8 @@ TEST_F(Bot, LeavingSchedulesTheNoticeOfTheNextGiftUnlessOneWaits) {
     const auto notices = [this] {
         goAwayFor(1s);
         const auto calls = device->recorder(extensionId::PUSH_NOTIFICATION).calls("sendLocalNotification");
-        return std::ranges::count_if(calls, [](const Json& args) { return args[0] == "Zorod sent you a gift!" && args[4] == 49; });
+        return std::ranges::count_if(
+            calls, [](const Json& args) { return args[0] == "Zorod sent you a gift!" && args[4] == 49; });
     };
     pass(2s);
     EXPECT_EQ(notices(), 1);

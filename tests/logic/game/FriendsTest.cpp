@@ -11,7 +11,8 @@ protected:
     // Facebook's list of the friends who play, as (id, first name, last name).
     void facebookLists(const std::vector<std::array<std::string, 3>>& people) {
         Json records = Json::array();
-        for (const auto& [id, firstName, lastName] : people) records.push_back(FriendModel::playerRecord(id, firstName, lastName));
+        for (const auto& [id, firstName, lastName] : people)
+            records.push_back(FriendModel::playerRecord(id, firstName, lastName));
         network->script("/me/friends", stringify({{"data", records}}));
     }
     void refresh() {
@@ -33,16 +34,25 @@ protected:
 };
 
 TEST_F(Friends, EachSavedRecordFindsItsOwnFriendAmongNamesakes) {
-    facebookLists({{"11", "Sam", "Fox"}, {"12", "Sam", "Fox"}, {"13", "Sam", "Foxley"}, {"14", "Eve Marie", "Day"}, {"15", "Max", "Oak"}});
+    facebookLists({{"11", "Sam", "Fox"},
+                   {"12", "Sam", "Fox"},
+                   {"13", "Sam", "Foxley"},
+                   {"14", "Eve Marie", "Day"},
+                   {"15", "Max", "Oak"}});
     Json invited = friendRecord("an-old-invitation-token-of-more-than-thirty-letters", "Eve Marie", CLOVER, "4");
     invited["isInvitable"] = true;
     Json stranger = friendRecord("98", "Max Oak", CLOVER, "5");
     stranger["isSmartMatchFriend"] = true;
-    const Json records = {friendRecord("99", "Sam Fox", CLOVER, "9"), friendRecord("13", "Sam Foxley", CLOVER, "3"), friendRecord("12", "Sam Fox", CLOVER, "2"),
-                          friendRecord("11", "Sam Fox", CLOVER, "1"), invited, stranger};
+    const Json records = {friendRecord("99", "Sam Fox", CLOVER, "9"),
+                          friendRecord("13", "Sam Foxley", CLOVER, "3"),
+                          friendRecord("12", "Sam Fox", CLOVER, "2"),
+                          friendRecord("11", "Sam Fox", CLOVER, "1"),
+                          invited,
+                          stranger};
     startWith({{"friends", records}});
 
-    for (const auto& [id, received] : {std::pair{"11", 1}, {"12", 2}, {"13", 3}, {"14", 4}, {"15", 0}, {"98", 5}, {"99", 9}}) {
+    for (const auto& [id, received] :
+         {std::pair{"11", 1}, {"12", 2}, {"13", 3}, {"14", 4}, {"15", 0}, {"98", 5}, {"99", 9}}) {
         ASSERT_NE(byId(id), nullptr) << id;
         EXPECT_EQ(byId(id)->received(), received) << id;
     }
@@ -69,14 +79,16 @@ TEST_F(Friends, ListsAreGroupedForTheScreens) {
     servers.account("Bob Ray");
     servers.account("Émile Roux");
     Json invitable = Json::array();
-    for (const auto* name : {"Ka", "Kb", "Kc", "Kd", "Ke", "Kf", "Kg", "Kh", "Ki", "Kj", "Zoe Ann Day", "Alex Z", "Anna B", "Bob Ray"}) {
+    for (const auto* name :
+         {"Ka", "Kb", "Kc", "Kd", "Ke", "Kf", "Kg", "Kh", "Ki", "Kj", "Zoe Ann Day", "Alex Z", "Anna B", "Bob Ray"}) {
         invitable.push_back({{"id", std::string("token ") + name}, {"name", name}});
     }
     network->script("/me/invitable_friends", stringify({{"data", invitable}}));
     start();
     EXPECT_TRUE(FriendsManager::FRIENDS_LIST_GRANTED);
     EXPECT_EQ(outline(FriendsSort::getZindyFriends()), "-: Bob Zorod Émile; ");
-    EXPECT_EQ(outline(FriendsSort::getNonZindyFriends()), L("invite_facebook_list") + ": Ka Kb Kc Kd Ke Kf Kg Kh Ki Kj; A: Alex Anna; Z: Zoe; ");
+    EXPECT_EQ(outline(FriendsSort::getNonZindyFriends()),
+              L("invite_facebook_list") + ": Ka Kb Kc Kd Ke Kf Kg Kh Ki Kj; A: Alex Anna; Z: Zoe; ");
     EXPECT_EQ(FriendsSort::getAllFriends().back().header, "É");
     EXPECT_EQ(byId("token Zoe Ann Day")->lastname, "Ann");
 }
@@ -94,7 +106,8 @@ TEST_F(Friends, AFriendsLevelFollowsTheServerEveryMinute) {
 
 TEST_F(Friends, ASavedStrangerWhoNoLongerExistsIsHidden) {
     const auto stranger = servers.stranger("Kim Far");
-    Json records = {friendRecord(stranger.facebookId, "Kim Far", CLOVER, "1"), friendRecord("404", "Gone Away", CLOVER, "1")};
+    Json records = {friendRecord(stranger.facebookId, "Kim Far", CLOVER, "1"),
+                    friendRecord("404", "Gone Away", CLOVER, "1")};
     for (Json& record : records) record["isSmartMatchFriend"] = true;
     startWith({{"friends", records}});
     EXPECT_FALSE(friendOf(stranger)->hidden());
@@ -127,7 +140,8 @@ TEST_F(Friends, SmartMatchAllowsFiveInTwelveHours) {
     }
     EXPECT_FALSE(SmartMatchManager::isAllowed());
 
-    goAwayFor(Millis(SmartMatchManager::smartMatchRenewalTimestamp - DateTimeUtils::getNowUTCMilliseconds()) - (1h + 5min + 9s));
+    goAwayFor(Millis(SmartMatchManager::smartMatchRenewalTimestamp - DateTimeUtils::getNowUTCMilliseconds()) -
+              (1h + 5min + 9s));
     const auto [hours, minutes, seconds] = SmartMatchManager::getMinutesSecondsToDiscountEnd();
     EXPECT_EQ(hours + minutes + seconds, "010509");
     goAwayFor(66min);

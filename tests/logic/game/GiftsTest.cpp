@@ -53,7 +53,8 @@ TEST_F(Gifts, ASendCarriesItsDataPaysTheOldPriceAndRaisesIt) {
     EXPECT_EQ(gift(data["giftId"])->kind_id(), HORSESHOE);
     data.erase("giftId");
     const std::string flowId = me.userId + "::" + bob.userId + "::2-2-2026::1";  // 2 March.
-    EXPECT_EQ(data, (Json{{"data_version", ""}, {"flowId", flowId}, {"giftSentIndex", 1}, {"senderId", me.facebookId}}));
+    EXPECT_EQ(data,
+              (Json{{"data_version", ""}, {"flowId", flowId}, {"giftSentIndex", 1}, {"senderId", me.facebookId}}));
 }
 
 TEST_F(Gifts, OnlyAGiftThatAnswersOneIsPushed) {
@@ -167,7 +168,10 @@ TEST_F(Gifts, AStrangerCannotPassForAFriendWhoPlays) {
     const std::string invitation = servers.invitable("Cleo Marsh");
     start();
     const auto claim = [&](const char* from, const char* firstName, const char* lastName) {
-        plantGift(from, {{"isSmartMatch", true}, {"senderId", bob.facebookId}, {"senderFirstName", firstName}, {"senderLastName", lastName}});
+        plantGift(from, {{"isSmartMatch", true},
+                         {"senderId", bob.facebookId},
+                         {"senderFirstName", firstName},
+                         {"senderLastName", lastName}});
     };
     claim("501", "Bob", "Ray");
     claim("502", "Cleo", "Marsh");
@@ -210,7 +214,8 @@ TEST_F(Gifts, EachBatchCreditsItsOwnGiftsInWhateverOrderItAnswers) {
     mistreatBatches({{.delay = 2s}, {.delay = 1s}, answering(R"([{"code": 200}, {"code": 400}, {"code": 200}])")});
     ASSERT_TRUE(openBundleFrom(bob.facebookId));
 
-    EXPECT_THAT((std::vector{savedFromBob("1002"), savedFromBob("1002a"), savedFromBob("1002b")}), ElementsAre(20, 20, 2));
+    EXPECT_THAT((std::vector{savedFromBob("1002"), savedFromBob("1002a"), savedFromBob("1002b")}),
+                ElementsAre(20, 20, 2));
     ASSERT_THAT(bundle->gifts, SizeIs(42));
     EXPECT_TRUE(bundle->gifts[0]->isNew);
     EXPECT_FALSE(bundle->gifts[1]->isNew);

@@ -17,7 +17,9 @@ protected:
         goAwayFor(time);
         return ProfileManager::luck() - before;
     }
-    static void take(const std::string& upgradeId) { UpgradesManager::purchase(UpgradesManager::modelsById.at(upgradeId)); }
+    static void take(const std::string& upgradeId) {
+        UpgradesManager::purchase(UpgradesManager::modelsById.at(upgradeId));
+    }
     static double now() { return static_cast<double>(DateTimeUtils::getNowUTCSeconds()); }
 };
 
@@ -80,7 +82,8 @@ TEST_F(Luck, UpgradesExtendPayAndUseUpOneFreeCopy) {
 
 TEST_F(Luck, TenFriendsBoostTheRateFromLevelTen) {
     std::vector<StandIn::Account> friends;
-    for (char initial = 'A'; initial <= 'K'; ++initial) friends.push_back(servers.account(std::string(1, initial) + "dam Ray"));
+    for (char initial = 'A'; initial <= 'K'; ++initial)
+        friends.push_back(servers.account(std::string(1, initial) + "dam Ray"));
     startWith({{"levelInt", 9}});
     const auto boost = [&](int index) { return DailyBoostManager::addToDailyBoostFriends(friendOf(friends[index])); };
     EXPECT_FALSE(boost(0));

@@ -104,8 +104,8 @@ TEST_F(Save, OddLevelsAndProgressionsCostNoLevel) {
 
 TEST_F(Save, ASaveOfTheWrongShapeStillStartsAndSaves) {
     Json fields;
-    for (const auto* key : {"luck", "prestige", "scheduledWonders", "totalGiftsSent", "tipsClosed", "friends", "wonders",
-                            "freeUpgradesIds", "goalsData14", "alwaysZindyExpiresOn", "timestamp"}) {
+    for (const auto* key : {"luck", "prestige", "scheduledWonders", "totalGiftsSent", "tipsClosed", "friends",
+                            "wonders", "freeUpgradesIds", "goalsData14", "alwaysZindyExpiresOn", "timestamp"}) {
         fields[key] = {nullptr, 1e300, "x", {{"gifts", {7, nullptr}}, {"id", {1}}, {"count", -1}}};
     }
     startWith(fields);
@@ -117,7 +117,10 @@ TEST_F(Save, ASaveOfTheWrongShapeStillStartsAndSaves) {
 TEST_F(Save, ARejectedSaveLogsThePlayerOut) {
     const std::pair<std::function<void()>, const char*> rejections[] = {
         {[this] { servers.takeSession(me); }, "alert_multi_devices"},
-        {[this] { plantSave({{"luck", 7}}); }, "alert_wrong_save"},
+        {[this] {
+             plantSave({{"luck", 7}});
+         },
+         "alert_wrong_save"},
     };
     launch();
     for (const auto& [otherDeviceActs, message] : rejections) {
@@ -158,7 +161,8 @@ TEST_F(Save, SavedHistoriesAreMergedAndRepaired) {
     Json record = friendRecord("77", "Old Friend", CLOVER, "1,2", "60000,-5");
     record["gifts"].push_back({{"id", CLOVER}, {"received", "4,x,9"}, {"sent", "0"}});
     record["gifts"].push_back({{"id", "1999"}, {"received", "8"}, {"sent", "2"}});
-    startWith({{"friends", {record, friendRecord(ZOROD, "Zorod", HORSESHOE, "5,3", "9")}}, {SaveManager::FIX_CORRUPTED_DATA_FLAG_NAME, nullptr}});
+    startWith({{"friends", {record, friendRecord(ZOROD, "Zorod", HORSESHOE, "5,3", "9")}},
+               {SaveManager::FIX_CORRUPTED_DATA_FLAG_NAME, nullptr}});
 
     const Json friends = saveNow()["friends"];
     const Json gifts = recordIn(friends, "fb_id", "77")["gifts"];

@@ -18,8 +18,7 @@ TEST_F(Goals, SavedProgressIsRestoredByTheGoalsType) {
         {goalAt(10, 42), goalAt(10, 42)},  // Taps are taken from the save,
         {goalAt(5, 1), goalAt(5, 6)},      // catches from the collection.
         {goalAt(0, 15), goalAt(1, 2)},     // A complete goal is passed over, and only one.
-        {goalAt(99, 5), goalAt(0, 0)},
-        {nullptr, goalAt(0, 0)},
+        {goalAt(99, 5), goalAt(0, 0)},    {nullptr, goalAt(0, 0)},
     };
     for (const auto& [saved, expected] : cases) {
         plantSave({{"goalsData14", saved}, {"wonders", sixCatches}});
@@ -55,7 +54,11 @@ using Session = GameTest;
 
 TEST_F(Session, TheNextPlayerInheritsNothing) {
     const auto bob = servers.account("Bob Ray");
-    startWith({{"levelInt", 12}, {"luck", 5000}, {"prestige", 1}, {"goalsData14", goalAt(26, 0)}, {"freeUpgradesIds", {"packs.1"}},
+    startWith({{"levelInt", 12},
+               {"luck", 5000},
+               {"prestige", 1},
+               {"goalsData14", goalAt(26, 0)},
+               {"freeUpgradesIds", {"packs.1"}},
                {"wonders", {{{"id", "3001"}, {"count", "2"}}, {{"id", "3999"}, {"count", "1"}}}},
                {"friends", {friendRecord("77", "Old Friend", "1002c", "0,4", "0,3")}}});
     ASSERT_TRUE(GoalsManager::allGoalsComplete);
@@ -75,7 +78,8 @@ TEST_F(Session, TheNextPlayerInheritsNothing) {
     EXPECT_EQ(GameManager::totalCollectibles, total);
     EXPECT_EQ(GameManager::totalCollectiblesOwned(), 1);
     Json save = saveNow();
-    EXPECT_EQ((Json{save["levelInt"], save["progression"], save["prestige"], save["totalGiftsSent"]}), (Json{1, 0, 0, 1}));
+    EXPECT_EQ((Json{save["levelInt"], save["progression"], save["prestige"], save["totalGiftsSent"]}),
+              (Json{1, 0, 0, 1}));
     EXPECT_LT(save["luck"], 10);
     EXPECT_EQ(save["goalsData14"], goalAt(0, 0));
     EXPECT_THAT(save["wonders"], IsEmpty());
@@ -89,8 +93,13 @@ TEST_F(Session, LoggingBackInRestoresTheSameGame) {
     servers.plantSave(bob, {{"levelInt", 7}});
     startWith({{"levelInt", 4}, {"friends", {friendRecord(bob.facebookId, "Bob Ray", HORSESHOE, "4", "3")}}});
     const auto state = [&] {
-        return Json{ProfileManager::levelInt(), ProfileManager::lps(), gift(HORSESHOE)->costSender(), gift(HORSESHOE)->receivedEver(),
-                    GameManager::totalCollectiblesOwned(), friendOf(bob)->levelInt(), FriendsManager::zindyFriends().size()};
+        return Json{ProfileManager::levelInt(),
+                    ProfileManager::lps(),
+                    gift(HORSESHOE)->costSender(),
+                    gift(HORSESHOE)->receivedEver(),
+                    GameManager::totalCollectiblesOwned(),
+                    friendOf(bob)->levelInt(),
+                    FriendsManager::zindyFriends().size()};
     };
     const Json before = state();
     saveNow();

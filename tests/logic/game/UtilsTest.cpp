@@ -22,9 +22,11 @@ TEST_F(Utils, LargeNumbersTakeTheirShortForm) {
         const char* number;
         int scale;
     };
-    const Case cases[] = {{0, "0", 0},         {999, "999", 0},        {999.5, "1", 1},   {1125, "1.13", 1},        {1500, "1.50", 1},
-                          {999'994, "999.99", 1}, {999'999, "1000", 1}, {1e6, "1", 2},     {123'456'789, "123.46", 2}, {1e20, "100", 6},
-                          {1e21, "1", 7},      {2.5e22, "25", 7},      {1e24, "1", 8},    {2.5e27, "2500", 8}};
+    const Case cases[] = {{0, "0", 0},          {999, "999", 0},    {999.5, "1", 1},
+                          {1125, "1.13", 1},    {1500, "1.50", 1},  {999'994, "999.99", 1},
+                          {999'999, "1000", 1}, {1e6, "1", 2},      {123'456'789, "123.46", 2},
+                          {1e20, "100", 6},     {1e21, "1", 7},     {2.5e22, "25", 7},
+                          {1e24, "1", 8},       {2.5e27, "2500", 8}};
     for (const auto& [value, number, scale] : cases) {
         const std::string word = scale == 0 ? "" : L("home_luck_number_" + std::to_string(scale));
         EXPECT_EQ(StringUtil::getTruncatedNumberString(value), number + (" " + word));
@@ -32,7 +34,11 @@ TEST_F(Utils, LargeNumbersTakeTheirShortForm) {
 }
 
 TEST_F(Utils, CommasAreWrittenAndReadBack) {
-    for (const auto& [value, written] : {std::pair{0.0, "0"}, {999, "999"}, {100'000, "100,000"}, {-1234, "-1,234"}, {1e21, "1,000,000,000,000,000,000,000"}}) {
+    for (const auto& [value, written] : {std::pair{0.0, "0"},
+                                         {999, "999"},
+                                         {100'000, "100,000"},
+                                         {-1234, "-1,234"},
+                                         {1e21, "1,000,000,000,000,000,000,000"}}) {
         EXPECT_EQ(StringUtil::addCommasToNumber(value), written);
         EXPECT_EQ(StringUtil::commaStringToNumber(written), value);
     }
@@ -50,13 +56,15 @@ TEST_F(Utils, TheSeededGeneratorIsTheMinimalStandardOne) {
 }
 
 TEST_F(Utils, TheFirstWordFoundInTheMarkerChoosesTheEnvironment) {
-    for (const auto& [marker, environment] : {std::pair{"prod dev", "test"}, {"prod inhouse", "stage"}, {"prod\n", "prod"}, {"", "test"}}) {
+    for (const auto& [marker, environment] :
+         {std::pair{"prod dev", "test"}, {"prod inhouse", "stage"}, {"prod\n", "prod"}, {"", "test"}}) {
         EXPECT_EQ(AppConstants::environmentOfMarker(marker), environment) << marker;
     }
 }
 
 TEST_F(Utils, TrimmedJsonLeavesOutEmptyMembers) {
-    const Json value = parseJson(R"({"a": 0, "b": "", "c": "x", "d": null, "e": false, "f": [], "g": [{"h": 0, "i": 1}]})").value();
+    const Json value =
+        parseJson(R"({"a": 0, "b": "", "c": "x", "d": null, "e": false, "f": [], "g": [{"h": 0, "i": 1}]})").value();
     EXPECT_EQ(JSONUtils::stringifyTrimmed(value), R"({"c":"x","g":[{"i":1}]})");
 }
 

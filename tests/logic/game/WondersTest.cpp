@@ -58,7 +58,8 @@ TEST_F(Wonders, AWonderAskedForDuringAnotherWaitsItsTurn) {
         EXPECT_EQ(waitForWonder()->id(), id);
         shell.endWonder(caught);
     }
-    EXPECT_EQ(serverSave()["wonders"], (Json{{{"id", "3001"}, {"count", "1,0,0,0,0,0,0,0"}}, {{"id", "3004"}, {"count", "1,0,0,0,0,0,0,0"}}}));
+    EXPECT_EQ(serverSave()["wonders"],
+              (Json{{{"id", "3001"}, {"count", "1,0,0,0,0,0,0,0"}}, {{"id", "3004"}, {"count", "1,0,0,0,0,0,0,0"}}}));
     EXPECT_TRUE(WondersManager::isWaiting());
 
     // The gift opening plays its challenges without the wonders manager.
@@ -155,7 +156,8 @@ TEST_F(Wonders, ADrawFallsToTheMemberWhoseShareHoldsIt) {
     Json letters = Json::array();
     for (const auto* id : {"f", "a", "c", "b", "e", "d"}) letters.push_back({{"id", id}, {"chance", 0.1}});
     // These chances stop at 0.9.
-    const Json row = {{"level", 1}, {"chance", 0.3}, {"chance_a", 0.2}, {"chance_b", 0}, {"chance_c", 0.1}, {"chance_d", 0.1}, {"chance_e", 0.1}, {"chance_f", 0.1}};
+    const Json row = {{"level", 1},      {"chance", 0.3},   {"chance_a", 0.2}, {"chance_b", 0},
+                      {"chance_c", 0.1}, {"chance_d", 0.1}, {"chance_e", 0.1}, {"chance_f", 0.1}};
     VariationsManager::init(letters, {}, Json::array({row}));
 
     const auto drawAt = [](double value, int (*draw)()) {
