@@ -118,6 +118,8 @@ public:
 protected:
     // How the "data" of the app's server enters the custom data: by `changeDynamicProperty`, unless overridden.
     virtual bool mergeCustomData(const Json& newData);
+    // For a change to something that is not a listed field.
+    void markChanged() { noteChange(true); }
 
 private:
     friend class Store;

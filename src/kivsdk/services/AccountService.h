@@ -40,6 +40,8 @@ public:
     Ptr<KivMe> processMeData(const Json& record, bool dispatch = false);
     Ptr<KivAccount> processAccountData(const Json& record, bool dispatch = false);
     Ptr<KivReminder> processReminderData(const Json& record);
+    // Processes the map of reminder records under the key "pendingReminders" of an answer.
+    Reminders processReminders(const Json& answer);
 
     // Settings, pairing and validation; their bodies are in AccountServiceSettings.cpp.
 
@@ -87,11 +89,13 @@ private:
     };
 
     Future<> resendLostSave(const Ptr<KivMe>& player);
-    Player sendSave(const Ptr<KivMe>& player, Json save, const Future<>& outcome);
+    Player sendSave(const Ptr<KivMe>& player, Json save);
     Player sendBatchedSave(const Ptr<KivMe>& player, const Json& save, const Json& trackingBatch);
     void removeVerifiedReminders(const std::string& type, const std::vector<std::string>& verified);
 
     Player updateAccount(const Json& changes);
+    Ptr<KivMe> changeMe(Json changes, bool dispatch);
+    Player sendFacebookPairing();
     Future<> unpair(const Json& identity, bool dispatchPlayer);
     void syncReminders(const Json& answer);
 

@@ -59,10 +59,12 @@ public:
     Signal<> updatedUnreadChats;
 
 private:
-    // `deliver` starts when the previous send has ended, and succeeds with an object that holds the "message" record.
-    Chat sendInTurn(const Ptr<KivMessage>& message, std::function<Future<Json>()> deliver);
+    // Carries a message to the backend, and succeeds with an object that holds the stored "message" record.
+    using Delivery = std::function<Future<Json>(const KivChat&)>;
+
+    // The delivery starts when the previous send has ended.
+    Chat sendInTurn(const Ptr<KivMessage>& message, Delivery deliver);
     Chat finishSend(const Ptr<KivChat>& chat, const Ptr<KivMessage>& message, const Either<Json>& delivery);
-    void changeUnreadCount(KivChat& chat, int count);
 
     const Ptr<KivChat> sampleChat = make<KivChat>("typicalChat");
     Future<> _currPendingMessage = Future<>::completed();

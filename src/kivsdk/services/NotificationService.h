@@ -16,6 +16,8 @@ public:
     // Fails without value when nobody is logged in, or without recipient.
     Future<Json> sendNotification(const Ptr<KivUser>& recipient, const std::string& message, bool useFacebook = true,
                                   bool hasContent = false) const;
+    // The same with any fields beside those of the sender and the recipient.
+    Future<Json> notify(const Ptr<KivUser>& recipient, Json notification) const;
 };
 
 }  // namespace kivsdk

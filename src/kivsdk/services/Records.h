@@ -22,6 +22,10 @@ void copyKeys(KivModel& model, const Json& record, std::initializer_list<KeyToFi
 std::vector<std::string> textsOf(const Json& list);
 // An empty text as null, which a request leaves out.
 Json unlessEmpty(const std::string& text);
+// Whether the store still holds this very model. A deletion may overtake the answer to a request about it.
+bool isStored(const KivModel& model);
+// Announces a change at once, unless that would bring a removed model back.
+void updateIfStored(const Ptr<KivModel>& model);
 
 template <class T, class Test>
 std::vector<Ptr<T>> where(std::vector<Ptr<T>> models, Test test) {
@@ -37,6 +41,19 @@ Ptr<T> firstOf(const std::vector<Ptr<T>>& models) {
 template <class T>
 bool contains(const std::vector<T>& list, const std::type_identity_t<T>& element) {
     return std::find(list.begin(), list.end(), element) != list.end();
+}
+
+// Gives `held` the elements of `wanted`: those that stay keep their places, and new ones go to the end. Answers whether
+// anything changed.
+template <class T>
+bool reconcile(std::vector<T>& held, const std::vector<T>& wanted) {
+    bool changed = std::erase_if(held, [&](const T& old) { return !contains(wanted, old); }) > 0;
+    for (const T& element : wanted) {
+        if (contains(held, element)) continue;
+        held.push_back(element);
+        changed = true;
+    }
+    return changed;
 }
 
 }  // namespace records

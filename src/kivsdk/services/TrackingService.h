@@ -24,6 +24,7 @@ public:
     static constexpr int SESSION_TIME_OUT = 10;
     static constexpr auto EVENT_SESSION_START = "sessionStart";
     static constexpr auto INSTALL_ID = "kivsdkTrackingInstallId.txt";
+    static constexpr auto BATCH_PATH = "/tracking/event/batch";
     static constexpr Millis DEFAULT_BATCH_DELAY = 10s;
 
     TrackingService() : SingleService("TrackingService is a singleton") {}
@@ -70,7 +71,7 @@ private:
     void ensureSession();
     std::string unusedEventId(const std::string& name, int64_t time) const;
     void sendQueue();
-    void settleBatch(const Events& batch, const Either<>& result);
+    void forget(const Events& batch) const;
 
     std::string appId;
     std::string _installId;

@@ -13,6 +13,9 @@ public:
     using Users = std::vector<Ptr<KivUser>>;
     using Texts = std::vector<std::string>;
 
+    // The name under which the game server keeps the custom data of users.
+    static constexpr auto CUSTOM_MODEL_FIELD = "user";
+
     void init() override;
 
     // The custom data comes from the game server.

@@ -45,6 +45,8 @@ public:
     // Empty for a received message whose record had none.
     const std::string& status() const { return _status; }
     Ptr<KivChat> chat() const { return _chat.lock(); }
+    // Whether the next older message may be missing here.
+    bool mayFollowGap() const { return prevMsgState == PREV_STATE_ON_SERVER; }
 
     // The sent time exactly as it was received or stamped.
     const std::string& sentAtString() const { return _sentAtStr; }

@@ -38,6 +38,8 @@ public:
     // What the rows of this chat's messages hold in their "_chat" column.
     std::string rowReference() const;
 
+    void changeUnreadCount(int count);
+    void markReadUpToLatest();
     void pushPending(const Ptr<KivMessage>& message);
     // False when the message was not pending.
     bool dropPending(const Ptr<KivMessage>& message);

@@ -30,6 +30,8 @@ public:
     const std::string& facebookID();
 
     void changeViaUserIdentifier(const std::string& identifier);
+    // Moves among the contacts of that user, as when an invited person has made an account.
+    void changeUser(const Ptr<KivUser>& user);
     // Also leaves its user's contacts.
     Ptr<KivModel> remove() override;
 
@@ -40,6 +42,7 @@ public:
 
 private:
     const std::string& derive(std::string& value, bool& checked, std::string_view prefix);
+    void leaveUser();
 
     std::string _email;
     bool _emailChecked = false;

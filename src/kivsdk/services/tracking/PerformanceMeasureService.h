@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "kivsdk/services/tracking/ITracker.h"
@@ -27,11 +28,11 @@ public:
 private:
     // Totals over every frame that was measured since the run began.
     struct Samples {
-        int64_t frames = 0;
+        int frames = 0;
         Millis frameTime{};
         Millis laggingTime{};
         double heapSum = 0;
-        int64_t lastHeap = 0;
+        double lastHeap = 0;
     };
 
     const char* faultOfArguments() const;
