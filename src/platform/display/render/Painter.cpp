@@ -60,9 +60,9 @@ Painter::Painter(DrawList& list, Renderer* renderer, RenderStats& stats, double 
       state{.matrix = Matrix::scaling(density), .clipBox = {-FARTHEST, -FARTHEST, FARTHEST, FARTHEST}} {}
 
 double Painter::sharpDensity() const {
-    // Pixels bear this much enlarging before they look soft.
-    constexpr double TOLERANCE = 1.2;
-    const double needed = state.matrix.largestScale() / _density / TOLERANCE;
+    // Upright pixels bear some enlarging before they look soft; turned ones look soft even at their own size.
+    const double tolerance = state.matrix.rotated() ? 0.9 : 1.2;
+    const double needed = state.matrix.largestScale() / _density / tolerance;
     double step = 0.5;
     while (step < needed && step < 4) step *= 2;
     return _density * step;
