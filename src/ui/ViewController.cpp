@@ -14,6 +14,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/HeaderScreen.h"
 #include "ui/screens/HomeScreen.h"
+#include "ui/screens/LoginScreen.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
 #pragma GCC diagnostic ignored "-Wunused-function"   // wire
@@ -107,9 +108,7 @@ void ViewController::displayWelcomeScreen() {
 
 void ViewController::displayLoginScreen() {
     footer()->setVisible(false);
-#if 0   // wire: LoginScreen
     display<LoginScreen>(AppScreen::LOGIN_SCREEN);
-#endif  // wire
 }
 
 void ViewController::displayHomeScreen() {
