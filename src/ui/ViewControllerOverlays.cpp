@@ -11,6 +11,9 @@
 #include "ui/controls/LoadingOverlay.h"
 #include "ui/controls/SettingsView.h"
 #include "ui/controls/Toaster.h"
+#include "ui/overlays/PhoenixEggOverlayView.h"
+#include "ui/overlays/opening/GiftsOpeningOverlay.h"
+#include "ui/overlays/wonders/WondersView.h"
 #include "ui/popups/GoalHelpPopup.h"
 #include "ui/popups/GrantFriendsListPopup.h"
 #include "ui/popups/UpgradesInvitePopup.h"
@@ -44,37 +47,26 @@ void ViewController::onGameSessionReady() {
 }
 
 Ptr<Signal<bool>> ViewController::startWonder(const Ptr<WonderModel>& wonder, bool isLast) {
-#if 0  // wire: WondersView
     ViewController& root = instance();
-    if (!root.wondersView) root.wondersView = make<WondersView>();
-    if (isLast) {
-        Signal<>& wonderRemoved = root.wondersView->event("wonderRemoved");
-        if (!wonder->isChallenge) wonderRemoved.addOnce(&root, &ViewController::celebrateNextFamily);
-        wonderRemoved.addOnce(&root, &ViewController::onWonderRemoved);
+    if (!root.wondersView) {
+        root.wondersView = make<WondersView>();
+        root.wondersView->wonderRemoved.add(&root, &ViewController::onWonderRemoved);
     }
     return root.addChild(root.wondersView)->startWonder(wonder, isLast);
-#else
-    return {};
-#endif  // wire
 }
 
 void ViewController::onWonderRemoved() {
-#if 0   // wire: WondersView
+    if (!wondersView->isLast()) return;
+    if (!wondersView->wonderModel()->isChallenge) celebrateNextFamily();
     removeChild(wondersView);
-#endif  // wire
 }
 
 bool ViewController::wondersViewIsUp() {
     const auto& view = instance().wondersView;
-#if 0  // wire: WondersView
     return view && view->parent();
-#else
-    return bool(view);
-#endif  // wire
 }
 
 void ViewController::displayOpeningGiftsAnimation(const Ptr<PendingGiftsBundle>& bundle, bool fromDebugView) {
-#if 0   // wire: GiftsOpeningOverlay PhoenixEggOverlayView
     ViewController& root = instance();
     if (bundle->isPhoenixEgg()) {
         root.add<PhoenixEggOverlayView>();
@@ -87,7 +79,6 @@ void ViewController::displayOpeningGiftsAnimation(const Ptr<PendingGiftsBundle>&
         overlay->removedFromStage.addOnce(&root, &ViewController::celebrateNextFamily);
     }
     root.addChild(overlay);
-#endif  // wire
 }
 
 void ViewController::addNewFamilyComplete(const Ptr<Collectible>& regular) {

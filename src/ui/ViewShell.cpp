@@ -2,6 +2,7 @@
 
 #include "ui/ViewController.h"
 #include "ui/overlays/OverlayView.h"
+#include "ui/overlays/opening/GiftsOpeningOverlay.h"
 #include "ui/popups/DialogPopupManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/AppScreen.h"
@@ -78,9 +79,7 @@ void ViewShell::preventNextLevelUpAnimation() {
 }
 
 void ViewShell::repairZorodOnRecapClose() {
-#if 0   // wire: GiftsOpeningOverlay
     GiftsOpeningOverlay::displayZorodRepairOnRecapClose = true;
-#endif  // wire
 }
 
 // Our renderer has one quality, so the moving pixel alone makes the stage draw again.

@@ -1,0 +1,60 @@
+#include "ui/overlays/opening/ChallengeLostView.h"
+
+#include "logic/assets/Embeds.h"
+#include "logic/models/ChallengeModel.h"
+#include "platform/core/Files.h"
+#include "ui/animations/ScaledParticleSystem.h"
+#include "ui/overlays/opening/OpeningParts.h"
+#include "ui/utils/Views.h"
+
+namespace ui {
+
+namespace {
+
+constexpr double RAIN_TIME = 2.5;
+
+}  // namespace
+
+ChallengeLostView::ChallengeLostView(Ptr<ChallengeModel> challenge) : challenge(std::move(challenge)) {
+    setTouchable(false);
+}
+
+void ChallengeLostView::init() {
+    const auto badge = addChild(makeBadge());
+    const auto cloud = addChild(makeCloud());
+    centerX(*badge, sW() / 2);
+    centerX(*cloud, sW() / 2);
+
+    const double line = roundHalfUp(sH() / 6);
+    const double drop = cloud->height() + byCs(100);
+    cloud->setY(-cloud->height());
+    Tween::to(cloud, 0.5, {prop::y(line)}).ease(Ease::BackOut);
+    badge->setY(line + drop);
+    Tween::from(badge, 0.5, {prop::y(line - drop), prop::alpha(0)}).delay(0.2).ease(Ease::BackOut);
+
+    fadeOut(*badge, 0.3).delay(RAIN_TIME).ease(Ease::BackOut);
+    fadeOut(*cloud, 0.3).delay(RAIN_TIME).ease(Ease::BackOut).onComplete(this, [this] { end.dispatch(); });
+}
+
+Ptr<Container> ChallengeLostView::makeCloud() const {
+    const auto cloud = make<Container>();
+    const auto rain = cloud->add<ScaledParticleSystem>(files::readEmbedded(Embeds::RainConfig).value_or(""),
+                                                       Assets::getTexture("raindropParticle"));
+    const auto picture = cloud->addChild(Assets::getImage("challenge_lost_cloud"));
+    rain->setScaleY(-1);
+    rain->setPosition(picture->width() / 2, picture->height() - byCs(100));
+    rain->start(RAIN_TIME);
+    return cloud;
+}
+
+Ptr<Container> ChallengeLostView::makeBadge() const {
+    const auto badge = make<Container>();
+    const auto background = badge->addChild(Assets::get3ScaleImage("colld_badluck_bg"));
+    const auto text = "-" + shortAmount(challenge->rewardLuck()) + " " + L("luck");
+    const auto label = badge->addChild(makeLabel(text, Fonts::AVENIR_MEDIUM, 28));
+    label->setPosition(byCs(50), byCs(3));
+    background->setWidth(label->width() + 2 * byCs(50));
+    return badge;
+}
+
+}  // namespace ui
