@@ -10,7 +10,6 @@
 #include "logic/managers/game/WondersManager.h"
 #include "platform/core/Text.h"
 #include "platform/desktop/AlertExtension.h"
-#include "support/display/Extensions.h"
 #include "ui/ViewController.h"
 #include "ui/screens/AppScreen.h"
 
@@ -83,10 +82,7 @@ Json SavedGame::toJson() const {
                  {"progression", progression},
                  {"luck", luck},
                  {"prestige", phoenix},
-                 {"skipTutorial", true},
-                 {"inviteToRateShown", "true"},
-                 {"wonders", Json::array()},
-                 {SaveManager::FIX_CORRUPTED_DATA_FLAG_NAME, true}};
+                 {"inviteToRateShown", "true"}};
     if (!received.empty()) save["friends"] = Json::array({botRecord(*this)});
     for (const auto& [id, count] : caught)
         save["wonders"].push_back({{"id", id}, {"count", countAtTier(count, phoenix)}});
@@ -100,9 +96,10 @@ Json SavedGame::toJson() const {
 }
 
 Player::Player(const Device& settings)
-    : Runtime({.startTime = ManualClock::DEFAULT_START + settings.later.count(), .seed = settings.seed}),
+    : GameWorld({.account = settings.account,
+                 .samples = settings.samples,
+                 .runtime = {.startTime = ManualClock::DEFAULT_START + settings.later.count(), .seed = settings.seed}}),
       TestDisplay(*this, isTablet(settings) ? 768 : 640, isTablet(settings) ? 1024 : 1136),
-      servers(*this, {.samples = settings.samples}),
       shotSuffix(std::string(isFrench(settings) ? "-fr" : "") + (isTablet(settings) ? "-tablet" : "")) {
     DeviceFacts& facts = device->facts;
     facts.manufacturer = settings.manufacturer;
@@ -110,7 +107,6 @@ Player::Player(const Device& settings)
     facts.screenHeight = truncateToInt(stage->height());
     if (isTablet(settings)) facts.dpi = 132;
     if (isFrench(settings)) facts.locale = "fr-FR";
-    switchAccount(settings.account);
     device->recorder(extensionId::ALERT)
         .backWith(make<AlertExtension>(AlertFonts{Fonts::AVENIR_ROMAN, Fonts::AVENIR_HEAVY}));
 }
@@ -145,7 +141,7 @@ void Player::launchToLogin() {
     }
     launch();
     advance(2s, 250ms);
-    wait(500ms);  // TEMP
+    waitUntil("the login screen", [] { return isOn(AppScreen::LOGIN_SCREEN); });
 }
 
 void Player::launchToHome() {
@@ -161,29 +157,12 @@ void Player::signIn() {
 }
 
 void Player::signInWith(const SavedGame& save) {
-    servers.plantSave(account(), save.toJson());
+    plantSave(save.toJson());
     signIn();
 }
 
 void Player::waitForSession() {
     waitUntil("the home screen", [] { return GameManager::initiated && isOn(AppScreen::HOME_SCREEN); });
-}
-
-void Player::switchAccount(const std::string& name) {
-    accountName = name;
-    useDesktopExtensions(*device, name);
-}
-
-void Player::quit() {
-    SaveManager::save();
-    waitUntil("the last save", [] { return !SaveManager::isSaving(); });
-}
-
-void Player::leaveFor(Millis time) {
-    loop().setActive(false);
-    advance(time, std::max(FRAME, time / 20));
-    loop().setActive(true);
-    runFrames();
 }
 
 void Player::loadAssets() {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "support/display/TestDisplay.h"
-#include "support/standin/StandIn.h"
+#include "support/logic/GameWorld.h"
 #include "ui/utils/Views.h"
 
 namespace test {
@@ -53,10 +53,10 @@ struct Found : Ptr<T> {
 //
 // The managers are static, so there is one player to a process. To restart the game:
 //
-//     inOwnProcess([] { Player player; player.signInWith({.luck = 5}); player.quit(); });
+//     inOwnProcess([] { Player player; player.signInWith({.luck = 5}); player.saveNow(); });
 //     Player player({.later = 1h});
 //     player.launchToHome();
-class Player : public Runtime, public TestDisplay {
+class Player : public GameWorld, public TestDisplay {
 public:
     static constexpr Millis PATIENCE = 10s;
 
@@ -72,12 +72,6 @@ public:
     // From the login screen, launching first if need be, to the home screen; as a new player unless a save is there.
     void signIn();
     void signInWith(const SavedGame& save);
-    // Whom Facebook signs in from now on.
-    void switchAccount(const std::string& name);
-    // Saves and waits for the answer, as closing the window does.
-    void quit();
-    // Leaves the app in the background for that long, and returns to it.
-    void leaveFor(Millis time);
     // Without the game: fonts, pictures and texts, for a view that a test puts on the stage itself.
     void loadAssets();
 
@@ -135,10 +129,6 @@ public:
     Point center() const { return {stage->width() / 2, stage->height() / 2}; }
     // Whether a sound whose file name contains `part` was played.
     bool heard(const std::string& part) const;
-    // The player's account with the stand-in.
-    StandIn::Account account() { return servers.account(accountName); }
-
-    StandIn servers;
 
 private:
     static std::string nameOf(const std::type_info& type);
@@ -150,7 +140,6 @@ private:
     [[noreturn]] void giveUp(const std::string& what);
     void expectNothingMissing() const;
 
-    std::string accountName;
     std::string shotSuffix;
     bool launched = false;
 };
