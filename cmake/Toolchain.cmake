@@ -23,5 +23,6 @@ if(ZINDYKIV_SANITIZE)
     set(checks -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(sanitizers INTERFACE ${checks} -fno-omit-frame-pointer)
     target_compile_definitions(sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
-    target_link_options(sanitizers INTERFACE ${checks})
+    # Each test is a process, and relocating the sanitizers' tables would take most of a second of each.
+    target_link_options(sanitizers INTERFACE ${checks} -no-pie)
 endif()
