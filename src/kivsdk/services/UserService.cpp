@@ -31,10 +31,12 @@ template <class T>
 Future<T> withCustomData(bool wanted, const UserService::Texts& ids, const std::function<Future<T>()>& fetchRecords) {
     Future<> customData = Future<>::completed();
     if (wanted) customData = Kiv::store().getCustomModels<KivUser>(ids, UserService::CUSTOM_MODEL_FIELD, false);
-    const Future<T> users = fetchRecords();
-    return customData.join(users).chain(unowned, [users] {
+    // The value is kept apart: a step that held its own future would keep both alive while the answer is out.
+    const auto users = std::make_shared<T>();
+    const auto records = fetchRecords().onSuccess(unowned, [users](const T& fetched) { *users = fetched; });
+    return customData.join(records).map(unowned, [users] {
         Kiv::signalQueue().releaseSignalDispatchQueue();
-        return users;
+        return *users;
     });
 }
 
@@ -187,19 +189,20 @@ Ptr<KivProfile> UserService::processProfileData(const Json& record) {
     if (id.empty()) return nullptr;
 
     const auto profile = Kiv::store().getOrAddModel<KivProfile>(id);
-    records::copyKeys(*profile, record, {
-        {"username", "_userName"},
-        {"facebookId", "_facebookID"},
-        {"pictureUrl", "_pictureURL"},
-        {"firstName", "_firstName"},
-        {"lastName", "_lastName"},
-        {"gender", "_gender"},
-        {"birthdate", "_birthDate"},
-        {"bio", "_bio"},
-        {"description", "_bio"},
-        {"location", "_location"},
-        {"lastConnection", "_lastConnection"},
-    });
+    records::copyKeys(*profile, record,
+                      {
+                          {"username", "_userName"},
+                          {"facebookId", "_facebookID"},
+                          {"pictureUrl", "_pictureURL"},
+                          {"firstName", "_firstName"},
+                          {"lastName", "_lastName"},
+                          {"gender", "_gender"},
+                          {"birthdate", "_birthDate"},
+                          {"bio", "_bio"},
+                          {"description", "_bio"},
+                          {"location", "_location"},
+                          {"lastConnection", "_lastConnection"},
+                      });
     if (hasMember(record, "appIds")) {
         profile->changeIterableProperty(&KivProfile::_apps, Kiv::appService().processAppIds(record["appIds"]));
     }
