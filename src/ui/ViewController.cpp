@@ -51,8 +51,9 @@ void ViewController::initLayers() {
     root.navigator->transitionStart.add(&root, &ViewController::onTransitionStart);
     root.navigator->transitionComplete.add(&root, &ViewController::onTransitionComplete);
 
-    root.toaster = make<Toaster>();
     root.addChild(PopupManager::init());
+    // Both move to the top in every frame. The one made later moves last, so a toast shows over a popup.
+    root.toaster = make<Toaster>();
 
     ProfileManager::levelChange.add(displayLevelingUpAnimation);
     FriendBotsManager::zorodStateChange.add(&root, &ViewController::onZorodStateChange);

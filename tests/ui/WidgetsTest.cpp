@@ -1,3 +1,6 @@
+#include <gtest/gtest-spi.h>
+
+#include "logic/managers/app/SfxManager.h"
 #include "support/ui/Journey.h"
 #include "ui/controls/Badge.h"
 #include "ui/controls/Toaster.h"
@@ -153,6 +156,20 @@ TEST_F(Widgets, TheShineCrossesEveryThreeSecondsAndLetsTapsThrough) {
         wait(460ms);
     }
     EXPECT_EQ(ran, "bb");
+}
+
+TEST(PlayerFixture, FailsATestThatAsksForMissingContent) {
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(&failures);
+        Player player;
+        player.loadAssets();
+        Assets::getImage("no picture");
+        Assets::get9ScaleImage("no slices");
+        L("no text");
+        SfxManager::play("no sound");
+    }
+    EXPECT_EQ(failures.size(), 4);
 }
 
 TEST(Splash, IsChosenByTheScreensSize) {

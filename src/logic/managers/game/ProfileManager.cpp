@@ -71,7 +71,9 @@ void ProfileManager::initProfile() {
     meModel->fb_id = profile->facebookID();
     meModel->firstname = profile->firstName();
     meModel->lastname = profile->lastName();
-    meModel->picture_url = profile->pictureURL() + "&size=200";
+    // The Graph's address, which serves when the profile has none of its own, comes without a query.
+    const std::string picture = profile->pictureURL();
+    meModel->picture_url = picture + (picture.find('?') == picture.npos ? "?" : "&") + "size=200";
 }
 
 std::string ProfileManager::fb_id() {
