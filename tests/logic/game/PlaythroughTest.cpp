@@ -66,6 +66,7 @@ void exchangeWith(Game& game, const StandIn::Account& bob) {
     ASSERT_TRUE(game.openBundleFrom(bob.facebookId));
     ASSERT_TRUE(game.openBundleFrom(bob.facebookId));
     EXPECT_EQ(gift("1002c")->receivedEver(), 2);
+    game.claimGoal();
 
     ChallengesManager::initChallengesSequence();
     ChallengesManager::setChallengeAsWon(ChallengesManager::getNextChallenge());

@@ -8,7 +8,9 @@ namespace {
 class Save : public GameTest {
 protected:
     // A save travels alone, or batched with analytics.
-    size_t savesSent() const { return network->sent("/models/set").size() + network->sent("saveAndTrack").size(); }
+    static constexpr std::array SAVE_PATHS = {"/models/set", "/saveAndTrack"};
+
+    size_t savesSent() const { return network->sent(SAVE_PATHS[0]).size() + network->sent(SAVE_PATHS[1]).size(); }
 };
 
 TEST_F(Save, AFailedReadOffersARetryAndOverwritesNothing) {
@@ -48,11 +50,12 @@ TEST_F(Save, TheFirstSaveWaitsForWondersAndGoalsAndKeepsUnknownWonders) {
     plantSave({{"wonders", {caught, unknown}}, {"goalsData14", goal}});
     launch();
     std::vector<Json> saves;
-    network->script("/models/set", [&](const HttpMessage& message) {
+    const auto noteSave = [&](const HttpMessage& message) {
         const Answer answer = servers.serve(message);
         saves.push_back(servers.saveOf(me));
         return answer;
-    });
+    };
+    for (const auto* path : SAVE_PATHS) network->script(path, noteSave);
     logIn();
     ASSERT_THAT(saves, SizeIs(1));
     EXPECT_EQ(saves[0]["wonders"], (Json{caught, unknown}));
