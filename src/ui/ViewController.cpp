@@ -15,6 +15,7 @@
 #include "ui/screens/HeaderScreen.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/LoginScreen.h"
+#include "ui/screens/WelcomeScreen.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
 #pragma GCC diagnostic ignored "-Wunused-function"   // wire
@@ -102,9 +103,7 @@ void ViewController::display(const std::string& id) {
 }
 
 void ViewController::displayWelcomeScreen() {
-#if 0   // wire: WelcomeScreen
     display<WelcomeScreen>(AppScreen::WELCOME_SCREEN);
-#endif  // wire
 }
 
 void ViewController::displayLoginScreen() {

@@ -11,6 +11,7 @@
 #include "ui/controls/LoadingOverlay.h"
 #include "ui/controls/SettingsView.h"
 #include "ui/controls/Toaster.h"
+#include "ui/overlays/DebugView.h"
 #include "ui/overlays/PhoenixEggOverlayView.h"
 #include "ui/overlays/opening/GiftsOpeningOverlay.h"
 #include "ui/overlays/wonders/WondersView.h"
@@ -161,11 +162,9 @@ void ViewController::displaySettings() {
 }
 
 void ViewController::displayDebug() {
-#if 0   // wire: DebugView
     ViewController& root = instance();
     if (!root.debugView) root.debugView = make<DebugView>();
     root.addChild(root.debugView)->show();
-#endif  // wire
 }
 
 void ViewController::displayLoading(bool withBackground) {

@@ -3,12 +3,10 @@
 #include "ui/ViewController.h"
 #include "ui/overlays/OverlayView.h"
 #include "ui/overlays/opening/GiftsOpeningOverlay.h"
+#include "ui/overlays/welcome/WelcomeManager.h"
 #include "ui/popups/DialogPopupManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/AppScreen.h"
-
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
-#pragma GCC diagnostic ignored "-Wunused-function"   // wire
 
 namespace ui {
 
@@ -21,9 +19,7 @@ void ViewShell::displayLoginScreen() {
 }
 
 void ViewShell::displayWelcome() {
-#if 0   // wire: WelcomeManager
     WelcomeManager::init();
-#endif  // wire
 }
 
 std::optional<std::string> ViewShell::currentScreenId() const {

@@ -43,8 +43,9 @@ protected:
     void displayLoading();
     void hideLoading();
 
+    const Ptr<Quad> whiteBg = add<Quad>(1, 1, Colors::WHITE);
+
 private:
-    Ptr<Quad> whiteBg = add<Quad>(1, 1, Colors::WHITE);
     Ptr<LoadingOverlay> loadingOverlay;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/controls/WelcomeButton.h"
 #include "ui/controls/WelcomeButtonShine.h"
 #include "ui/controls/WelcomeFooter.h"
+#include "ui/screens/WelcomeScreen.h"
 
 namespace ui {
 
@@ -43,7 +44,7 @@ WelcomeStep::WelcomeStep(int transitionType)
       stageWidth(ViewController::appWidth()),
       stageHeight(ViewController::appHeight()),
       fieldsWidth(std::max(byCs(500), stageWidth - byCs(60))),
-      footer(nullptr) {
+      footer(WelcomeScreen::footer.lock()) {
     setSize(stageWidth, stageHeight);
 }
 
@@ -52,13 +53,20 @@ void WelcomeStep::addShineOn(const Ptr<DisplayObject>& object, int type, std::op
     loop().after(*delay, {object, [target = object.get(), type] { layShineOn(*target, type); }});
 }
 
+void WelcomeStep::touchableFrom(const Tween& entrance, const Ptr<DisplayObject>& control) {
+    control->setTouchable(false);
+    entrance.onStart(control, [target = control.get()] { target->setTouchable(true); });
+}
+
+void WelcomeStep::bounce(const Ptr<DisplayObject>& object) {
+    object->setScale(1.08);
+    Tween::to(object, 0.5, {prop::scale(1)}).ease(Ease::ExpoOut);
+}
+
 void WelcomeStep::pop(const Ptr<DisplayObject>& object, Millis delay) {
     pivotOnCenter(*object);
-    object->setTouchable(false);
-    Tween::from(object, 0.5, {prop::scale(0.8), prop::alpha(0)})
-        .delay(inSeconds(delay))
-        .ease(Ease::BackOut)
-        .onStart(object, [target = object.get()] { target->setTouchable(true); });
+    const Tween spring = Tween::from(object, 0.5, {prop::scale(0.8), prop::alpha(0)});
+    touchableFrom(spring.delay(inSeconds(delay)).ease(Ease::BackOut), object);
 }
 
 void WelcomeStep::fadeIn(DisplayObject& object, Millis delay) {
@@ -89,6 +97,10 @@ std::string WelcomeStep::luckGreenHtmlString() {
 std::string WelcomeStep::capitalLuckGreenHtmlString() {
     const std::string word = L("luck");
     return highlighted(text::toUpper(text::substring(word, 0, 1)) + text::substring(word, 1));
+}
+
+std::string WelcomeStep::aroundLuck(const std::string& beforeId, const std::string& afterId) {
+    return L(beforeId) + " " + luckGreenHtmlString() + (afterId.empty() ? "" : " " + L(afterId));
 }
 
 Ptr<Label> WelcomeStep::makeHeadline(const std::string& markup, double size, uint32_t color) const {

@@ -18,6 +18,12 @@ public:
 
     // Lays a `WelcomeButtonShine` of that type over the object, unless it has left its container by then.
     static void addShineOn(const Ptr<DisplayObject>& object, int type, std::optional<Millis> delay = {});
+    // Keeps touches from a control until its entrance begins, so that nobody taps what is not there to see.
+    static void touchableFrom(const Tween& entrance, const Ptr<DisplayObject>& control);
+    // Swells the object for a moment, as it gives or gets a gift.
+    static void bounce(const Ptr<DisplayObject>& object);
+    // Takes the object away, and leaves a burst where its pivot was.
+    static void burstAway(DisplayObject& object);
 
     // How the welcome screen brings the step in.
     const int transitionType;
@@ -30,12 +36,12 @@ protected:
     // The entrances of a text that stands in its place. Delays are in seconds.
     void rise(const Ptr<DisplayObject>& text, double delay) const;
     static void grow(const Ptr<DisplayObject>& text, double delay);
-    // Leaves a burst where the object's pivot was.
-    static void burstAway(DisplayObject& object);
 
     // Markup: the highlighted word for luck, and the same with a capital for the start of a text.
     static std::string luckGreenHtmlString();
     static std::string capitalLuckGreenHtmlString();
+    // The texts of one or two ids, joined by blanks to that word.
+    static std::string aroundLuck(const std::string& beforeId, const std::string& afterId = {});
 
     // Each is centred across the stage. Sizes are in design pixels; `inset` is what a body lacks of `fieldsWidth`.
     Ptr<Label> makeHeadline(const std::string& markup, double size, uint32_t color = Colors::GREY_DARK) const;
