@@ -144,10 +144,12 @@ private:
 
     Store() = default;
 
-    // By the class itself, so that one which inherits a `MODEL_TYPE` is not taken for its base.
+    // Throws for a class that merely inherits a `MODEL_TYPE`. Naming it makes the linker keep the file that
+    // registers the class.
     template <class T>
     static const ModelType& typeOf() {
-        return ModelType::forClass(typeid(T));
+        ModelType::forClass(typeid(T));
+        return T::MODEL_TYPE;
     }
     template <class T>
     Signal<Ptr<T>>& typedSignal(Change change) {
