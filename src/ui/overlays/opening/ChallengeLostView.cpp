@@ -12,6 +12,15 @@ namespace ui {
 namespace {
 
 constexpr double RAIN_TIME = 2.5;
+constexpr double FADE_TIME = 0.3;
+
+Ptr<ScaledParticleSystem> makeRain() {
+    const auto rain = make<ScaledParticleSystem>(files::readEmbedded(Embeds::RainConfig).value_or(""),
+                                                 Assets::getTexture("raindropParticle"));
+    rain->setScaleY(-1);
+    rain->start(RAIN_TIME);
+    return rain;
+}
 
 }  // namespace
 
@@ -20,31 +29,25 @@ ChallengeLostView::ChallengeLostView(Ptr<ChallengeModel> challenge) : challenge(
 }
 
 void ChallengeLostView::init() {
+    const auto rain = addChild(makeRain());
     const auto badge = addChild(makeBadge());
-    const auto cloud = addChild(makeCloud());
+    const auto cloud = addChild(Assets::getImage("challenge_lost_cloud"));
     centerX(*badge, sW() / 2);
     centerX(*cloud, sW() / 2);
 
     const double line = roundHalfUp(sH() / 6);
-    const double drop = cloud->height() + byCs(100);
+    const double rainInset = cloud->height() - byCs(100);
     cloud->setY(-cloud->height());
+    rain->setPosition(sW() / 2, cloud->y() + rainInset);
     Tween::to(cloud, 0.5, {prop::y(line)}).ease(Ease::BackOut);
+    Tween::to(rain, 0.5, {prop::y(line + rainInset)}).ease(Ease::BackOut);
+
+    const double drop = cloud->height() + byCs(100);
     badge->setY(line + drop);
     Tween::from(badge, 0.5, {prop::y(line - drop), prop::alpha(0)}).delay(0.2).ease(Ease::BackOut);
 
-    fadeOut(*badge, 0.3).delay(RAIN_TIME).ease(Ease::BackOut);
-    fadeOut(*cloud, 0.3).delay(RAIN_TIME).ease(Ease::BackOut).onComplete(this, [this] { end.dispatch(); });
-}
-
-Ptr<Container> ChallengeLostView::makeCloud() const {
-    const auto cloud = make<Container>();
-    const auto rain = cloud->add<ScaledParticleSystem>(files::readEmbedded(Embeds::RainConfig).value_or(""),
-                                                       Assets::getTexture("raindropParticle"));
-    const auto picture = cloud->addChild(Assets::getImage("challenge_lost_cloud"));
-    rain->setScaleY(-1);
-    rain->setPosition(picture->width() / 2, picture->height() - byCs(100));
-    rain->start(RAIN_TIME);
-    return cloud;
+    for (const auto& part : children()) fadeOut(*part, FADE_TIME).delay(RAIN_TIME).ease(Ease::BackOut);
+    Tween::delayedCall(RAIN_TIME + FADE_TIME, this, [this] { end.dispatch(); });
 }
 
 Ptr<Container> ChallengeLostView::makeBadge() const {

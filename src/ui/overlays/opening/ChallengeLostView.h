@@ -18,7 +18,6 @@ public:
     Signal<> end;
 
 private:
-    Ptr<Container> makeCloud() const;
     Ptr<Container> makeBadge() const;
 
     const Ptr<ChallengeModel> challenge;

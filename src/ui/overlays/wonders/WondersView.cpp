@@ -96,6 +96,7 @@ void WondersView::showNewCollectible() {
     catcher->triggered.addOnce(this, [this, catcher, card] {
         catcher->setEnabled(false);
         flyToCollection(*card);
+        fadeOut(*celebration, 0.5);
         fadeOut(*bg, 0.5).onComplete(this, &WondersView::onBackgroundHidden);
     });
 }
