@@ -12,8 +12,13 @@
 #include "ui/controls/SettingsView.h"
 #include "ui/controls/Toaster.h"
 #include "ui/overlays/DebugView.h"
+#include "ui/overlays/FamilyCompleteOverlay.h"
+#include "ui/overlays/LevelinUpOverlay.h"
 #include "ui/overlays/PhoenixEggOverlayView.h"
 #include "ui/overlays/opening/GiftsOpeningOverlay.h"
+#include "ui/overlays/upgrades/UpgradeAlwaysZindyOverlay.h"
+#include "ui/overlays/upgrades/UpgradeFastForwardOverlay.h"
+#include "ui/overlays/upgrades/UpgradeWonderPacksOverlay.h"
 #include "ui/overlays/wonders/WondersView.h"
 #include "ui/popups/GoalHelpPopup.h"
 #include "ui/popups/GrantFriendsListPopup.h"
@@ -87,17 +92,14 @@ void ViewController::addNewFamilyComplete(const Ptr<Collectible>& regular) {
 }
 
 void ViewController::celebrateNextFamily() {
-#if 0   // wire: FamilyCompleteOverlay
     if (newFamilyCompleteToDisplay.empty()) return;
     const auto regular = newFamilyCompleteToDisplay.front();
     newFamilyCompleteToDisplay.pop_front();
     add<FamilyCompleteOverlay>(regular)->removedFromStage.addOnce(this, &ViewController::celebrateNextFamily);
     UpgradesManager::addFreeUpgradeFromCollectibleType(*regular);
-#endif  // wire
 }
 
 void ViewController::displayLevelingUpAnimation(const Ptr<LevelModel>& previousLevel, const Ptr<LevelModel>& newLevel) {
-#if 0   // wire: LevelinUpOverlay
     if (std::exchange(preventLevelUpAnimation, false)) return;
     const auto celebrate = [previousLevel, newLevel] {
         Stage::current().setTouchable(true);
@@ -105,7 +107,6 @@ void ViewController::displayLevelingUpAnimation(const Ptr<LevelModel>& previousL
     };
     Stage::current().setTouchable(false);
     loop().after(LEVEL_UP_DELAY, {&instance(), celebrate});
-#endif  // wire
 }
 
 void ViewController::onZorodStateChange() {
@@ -116,7 +117,6 @@ void ViewController::onZorodStateChange() {
 }
 
 void ViewController::displayUpgradeSuccessOverlay(const Ptr<UpgradeModel>& upgrade) {
-#if 0   // wire: UpgradeFastForwardOverlay UpgradeAlwaysZindyOverlay UpgradeWonderPacksOverlay
     if (upgrade->type == UpgradesManager::FAST_FORWARD) {
         instance().add<UpgradeFastForwardOverlay>(upgrade);
     } else if (upgrade->type == UpgradesManager::ALWAYS_ZINDY) {
@@ -125,7 +125,6 @@ void ViewController::displayUpgradeSuccessOverlay(const Ptr<UpgradeModel>& upgra
         const auto overlay = instance().add<UpgradeWonderPacksOverlay>(upgrade);
         overlay->removedFromStage.addOnce(unowned, [upgrade] { UpgradesManager::executePack(upgrade); });
     }
-#endif  // wire
 }
 
 void ViewController::displaySmartMatchOverlay(const Ptr<GiftModel>& gift) {
