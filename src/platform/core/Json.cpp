@@ -4,6 +4,8 @@
 
 #include "platform/core/Numbers.h"
 
+template class nlohmann::basic_json<nlohmann::ordered_map>;
+
 namespace platform {
 
 namespace {

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Compiled once, in Json.cpp, instead of in every file that touches JSON.
+extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+
 // The loose rules by which outside data is read. Nothing here throws, whatever the shape of the data.
 // Beware of braces: `Json copy{other}` is an array that holds `other`.
 namespace platform {
