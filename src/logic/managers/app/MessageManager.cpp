@@ -32,7 +32,7 @@ void openSmsComposer(const std::string& link) {
 // To be followed by the friend's id.
 std::string conversationAddress() {
     if (MessageManager::messengerSupported()) return "fb-messenger://user-thread/";
-    if (DeviceCapabilities::instance().canOpenURL("fb://")) return "fb://profile/";
+    if (nativeExtensions::DeviceCapabilities::instance().canOpenURL("fb://")) return "fb://profile/";
     return settings().facebookMessagePage + "/messages/";
 }
 
