@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/core/Http.h"
+#include "platform/core/Text.h"
 #include "platform/desktop/AlertExtension.h"
 #include "platform/desktop/extensions/DesktopExtensions.h"
 
@@ -77,8 +78,11 @@ void DesktopHost::openUrl(const std::string& url) {
 }
 
 void DesktopHost::log(const std::string& line) {
-    const std::string text = line + '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    // Like a phone's log: a server's whole answer would flood the terminal.
+    constexpr size_t LONGEST_LINE = 1000;
+    const std::string shown =
+        text::substring(std::string_view(line).substr(0, 4 * LONGEST_LINE), 0, LONGEST_LINE) + '\n';
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
 }
 
 }  // namespace platform
