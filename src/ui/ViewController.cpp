@@ -12,6 +12,9 @@
 #include "ui/controls/Toaster.h"
 #include "ui/graphics/GradientBackground.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/FindMorePlayersScreen.h"
+#include "ui/screens/FriendsScreen.h"
+#include "ui/screens/GiftsScreen.h"
 #include "ui/screens/HeaderScreen.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/LoginScreen.h"
@@ -118,15 +121,11 @@ void ViewController::displayHomeScreen() {
 }
 
 void ViewController::displayGiftsScreen() {
-#if 0   // wire: GiftsScreen
     display<GiftsScreen>(AppScreen::GIFTS_SCREEN);
-#endif  // wire
 }
 
 void ViewController::displayFriendsScreen() {
-#if 0   // wire: FriendsScreen
     display<FriendsScreen>(AppScreen::FRIENDS_SCREEN);
-#endif  // wire
 }
 
 void ViewController::displayCollectionScreen() {
@@ -142,9 +141,7 @@ void ViewController::displayCollectionDetailsScreen() {
 }
 
 void ViewController::displayFindMorePlayersScreen() {
-#if 0   // wire: FindMorePlayersScreen
     display<FindMorePlayersScreen>(AppScreen::MORE_PLAYERS_SCREEN);
-#endif  // wire
 }
 
 void ViewController::displayUpgradesScreen(int tabId, std::optional<TrackingRecord> toTrackOnPurchase) {

@@ -11,10 +11,12 @@
 #include "ui/controls/LoadingOverlay.h"
 #include "ui/controls/SettingsView.h"
 #include "ui/controls/Toaster.h"
+#include "ui/overlays/ChatButtonTipOverlay.h"
 #include "ui/overlays/DebugView.h"
 #include "ui/overlays/FamilyCompleteOverlay.h"
 #include "ui/overlays/LevelinUpOverlay.h"
 #include "ui/overlays/PhoenixEggOverlayView.h"
+#include "ui/overlays/SmartMatchOverlay.h"
 #include "ui/overlays/opening/GiftsOpeningOverlay.h"
 #include "ui/overlays/upgrades/UpgradeAlwaysZindyOverlay.h"
 #include "ui/overlays/upgrades/UpgradeFastForwardOverlay.h"
@@ -22,6 +24,7 @@
 #include "ui/overlays/wonders/WondersView.h"
 #include "ui/popups/GoalHelpPopup.h"
 #include "ui/popups/GrantFriendsListPopup.h"
+#include "ui/popups/UnlockSmartMatchInvitePopup.h"
 #include "ui/popups/UpgradesInvitePopup.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
@@ -128,13 +131,11 @@ void ViewController::displayUpgradeSuccessOverlay(const Ptr<UpgradeModel>& upgra
 }
 
 void ViewController::displaySmartMatchOverlay(const Ptr<GiftModel>& gift) {
-#if 0   // wire: SmartMatchOverlay UnlockSmartMatchInvitePopup
     if (SmartMatchManager::isAllowed()) {
         instance().add<SmartMatchOverlay>(gift);
     } else {
         instance().add<UnlockSmartMatchInvitePopup>();
     }
-#endif  // wire
 }
 
 void ViewController::displayUpgradesInvitePopup(const std::string& text, int tabId) {
@@ -150,9 +151,7 @@ void ViewController::displayGrantFriendsListPopup(Callback<> onConfirm) {
 }
 
 void ViewController::displayChatButtonTip() {
-#if 0   // wire: ChatButtonTipOverlay
     instance().add<ChatButtonTipOverlay>();
-#endif  // wire
 }
 
 void ViewController::displaySettings() {

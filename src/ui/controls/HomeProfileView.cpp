@@ -10,6 +10,7 @@
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/utils/StringUtil.h"
+#include "ui/animations/GiftSendingAnimation.h"
 #include "ui/controls/CircledProfilePicture.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/utils/Views.h"
@@ -138,11 +139,7 @@ void HomeProfileView::showDefaultInfos(double delay) {
 }
 
 void HomeProfileView::onGiftSendStart(const Ptr<GiftModel>& gift, const Ptr<FriendModel>& recipient) {
-#if 0  // wire: GiftSendingAnimation
     sendingAnimation = make<GiftSendingAnimation>(gift, recipient);
-#else
-    if (gift && recipient) sendingAnimation = make<Control>();
-#endif  // wire
     sendingAnimation->setSize(width(), height());
     sendingAnimation->setY(-byCs(HeaderScreen::HEADER_HEIGHT));
     addChildAt(sendingAnimation, 0);

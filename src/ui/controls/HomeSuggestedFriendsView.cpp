@@ -7,6 +7,8 @@
 #include "ui/ViewController.h"
 #include "ui/controls/CircledProfilePicture.h"
 #include "ui/controls/SuggestedButton.h"
+#include "ui/screens/FriendsScreen.h"
+#include "ui/screens/GiftsScreen.h"
 
 namespace ui {
 
@@ -30,10 +32,8 @@ void invite(const Ptr<FriendModel>& suggested) {
 }
 
 void chooseFriendToInvite() {
-#if 0   // wire: GiftsScreen FriendsScreen
     GiftsScreen::selectedGift = GiftsManager::randomizeGiftVariation(inviteGift());
     FriendsScreen::forceDisplayFacebookTab = true;
-#endif  // wire
     ViewController::displayFriendsScreen();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/controls/HomePendingGiftsView.h"
 #include "ui/controls/HomeProfileView.h"
 #include "ui/controls/TopButtons.h"
+#include "ui/screens/GiftsScreen.h"
 
 namespace ui {
 
@@ -124,9 +125,7 @@ void HomeScreen::onGameSessionReady() {
 void HomeScreen::added() {
     friendsList->stopScrolling();
     friendsList->setVerticalScrollPosition(0);
-#if 0   // wire: GiftsScreen
     GiftsScreen::selectedGift = nullptr;
-#endif  // wire
     selectedFriend = nullptr;
     GiftsManager::getFacebookRequests();
     TrackingManager::trackPageView(PageValues::PAGE_HOMEPAGE);

@@ -58,6 +58,15 @@ Ptr<Button> makeImageButton(const std::string& name, double minTouchSide) {
     return button;
 }
 
+Ptr<Button> makeTintedButton(const std::string& name, uint32_t color, uint32_t pressedColor) {
+    const auto tinted = [&name](uint32_t tint) {
+        auto skin = Assets::get3ScaleImage(name);
+        skin->setColor(tint);
+        return skin;
+    };
+    return make<Button>(tinted(color), tinted(pressedColor));
+}
+
 Ptr<Button> makeCloseButton() {
     return makeImageButton("tips_close", 170);
 }

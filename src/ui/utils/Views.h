@@ -33,6 +33,8 @@ void shrinkToWidth(TextField& label, double maxWidth);
 Ptr<Image> makeCenteredImage(const std::string& name);
 // A button of an atlas picture. The side of its least touch area is in design pixels.
 Ptr<Button> makeImageButton(const std::string& name, double minTouchSide = 0);
+// A button of a three-slice picture, which is tinted one way at rest and another under a finger.
+Ptr<Button> makeTintedButton(const std::string& name, uint32_t color, uint32_t pressedColor);
 // The small cross, with a generous touch area. It makes no sound by itself.
 Ptr<Button> makeCloseButton();
 // An invisible button as large as the stage, for a view that closes on a tap anywhere.
