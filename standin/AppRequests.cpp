@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Digest.h"
 #include "standin/Addresses.h"
 
 namespace standin {
@@ -64,11 +65,15 @@ Json AppRequests::waitingFor(const std::string& facebookId) {
     return records;
 }
 
-bool AppRequests::remove(const std::string& recipientFacebookId, const std::string& requestId) {
+bool AppRequests::remove(const std::string& recipientFacebookId, const std::string& requestId,
+                         const std::string& token) {
+    const auto digest = sha256Hex(token);
+    database.query("DELETE FROM deletions WHERE time < ?", clock.wallTime() - DELETION_MEMORY.count());
     const auto removed =
         database.query("DELETE FROM requests WHERE recipient = ? AND id || '_' || recipient = ? RETURNING id",
                        recipientFacebookId, requestId);
-    return !removed.empty();
+    if (!removed.empty()) database.query("INSERT INTO deletions VALUES (?, ?, ?)", requestId, digest, clock.wallTime());
+    return !database.query("SELECT 1 FROM deletions WHERE request = ? AND token_digest = ?", requestId, digest).empty();
 }
 
 int AppRequests::countGift(const Person& from, const Person& to) {

@@ -9,6 +9,8 @@ namespace standin {
 class AppRequests {
 public:
     static constexpr Millis SAMPLE_REPLY_DELAY = 1min;
+    // Long enough for a request and its resend to stall, and for the player to try once more.
+    static constexpr Millis DELETION_MEMORY = 5min;
 
     AppRequests(Database& database, const Clock& clock) : database(database), clock(clock) {}
 
@@ -23,8 +25,9 @@ public:
 
     // The records that have arrived, oldest first.
     Json waitingFor(const std::string& facebookId);
-    // False unless such a request waits for that recipient.
-    bool remove(const std::string& recipientFacebookId, const std::string& requestId);
+    // False unless such a request waits for that recipient, or this very token has just deleted it: a game that lost
+    // the answer asks again, and would otherwise lose the gift. Another device has another token, and is refused.
+    bool remove(const std::string& recipientFacebookId, const std::string& requestId, const std::string& token);
 
 private:
     int countGift(const Person& from, const Person& to);

@@ -19,6 +19,8 @@ constexpr const char* SET_UP[] = {
     "CREATE TABLE IF NOT EXISTS requests (id INTEGER PRIMARY KEY AUTOINCREMENT, recipient TEXT NOT NULL,"
     " record TEXT NOT NULL, due INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS requests_by_recipient ON requests (recipient)",
+    "CREATE TABLE IF NOT EXISTS deletions (request TEXT PRIMARY KEY, token_digest TEXT NOT NULL,"
+    " time INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS gifts_sent (sender TEXT NOT NULL, recipient TEXT NOT NULL, count INTEGER NOT NULL,"
     " PRIMARY KEY (sender, recipient))",
     "CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT NOT NULL,"

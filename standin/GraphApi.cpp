@@ -83,8 +83,8 @@ Response createRequests(const GraphCall& call) {
 }
 
 Response deleteRequest(const GraphCall& call, const std::string& id) {
-    if (!call.records.requests.remove(call.me.facebookId, id)) return graphError(NOT_FOUND, "No such request.");
-    return Response::json({{"success", true}});
+    const bool deleted = call.records.requests.remove(call.me.facebookId, id, call.request.text("access_token"));
+    return deleted ? Response::json({{"success", true}}) : graphError(NOT_FOUND, "No such request.");
 }
 
 // The only thing that the game does in batches is to delete requests.

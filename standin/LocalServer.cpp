@@ -81,6 +81,8 @@ private:
         };
         Get(".*", withoutBody);
         Post(".*", withBody);
+        Put(".*", withBody);
+        Patch(".*", withBody);
         Delete(".*", withBody);
     }
 

@@ -46,8 +46,24 @@ TEST_F(GraphApi, OnlyTheRecipientReadsOrDeletesARequest) {
     const auto ids = column(requests, "id");
     EXPECT_THAT(remove(ann, {ids[0], text::replaceFirst(ids[0], bob.facebookId, ann.facebookId)}),
                 ElementsAre("404", "404"));
-    EXPECT_THAT(remove(bob, {ids[0], "junk", ids[0]}), ElementsAre("200", "404", "404"));
+    EXPECT_THAT(remove(bob, {ids[0], "junk"}), ElementsAre("200", "404"));
     EXPECT_THAT(column(inbox(bob), "id"), ElementsAre(ids[1]));
+}
+
+TEST_F(GraphApi, ADeleteSucceedsAgainOnlyForTheSameTokenAndNotForLong) {
+    send(ann, bob.facebookId, "1001");
+    const auto ids = column(inbox(bob), "id");
+    const Account otherDevice{.facebookToken =
+                                  graph({}, "POST", "local_sign_in", {{"account", "Bob"}})["access_token"]};
+    ASSERT_EQ(column(inbox(otherDevice), "id"), ids);
+    EXPECT_THAT(remove(bob, ids), ElementsAre("200"));
+
+    clock->advance(4min);
+    EXPECT_THAT(remove(otherDevice, ids), ElementsAre("404"));
+    EXPECT_THAT(remove(bob, ids), ElementsAre("200"));
+    EXPECT_EQ(inbox(bob), Json::array());
+    clock->advance(2min);
+    EXPECT_THAT(remove(bob, ids), ElementsAre("404"));
 }
 
 TEST_F(GraphApi, OnlyABadTokenIsAnOAuthExceptionAndARefusalSendsNothing) {

@@ -34,6 +34,12 @@ std::optional<std::vector<uint8_t>> inflateAll(std::string_view file) {
     return bytes;
 }
 
+size_t leadingWord(const auto& bytes) {
+    size_t value = 0;
+    for (size_t at = 0; at < WORD; ++at) value = value << 8 | static_cast<uint8_t>(bytes[at]);
+    return value;
+}
+
 // Copies pixels, each turned left by `shift` bytes: 1 makes ARGB into RGBA, and 3 does the reverse.
 void copyRotated(const uint8_t* from, uint8_t* to, size_t size, size_t shift) {
     for (size_t at = 0; at < size; ++at) to[at] = from[at - at % WORD + (at + shift) % WORD];
@@ -56,8 +62,7 @@ std::string encode(const Bitmap& picture) {
 std::optional<Bitmap> decode(std::string_view file) {
     const auto bytes = inflateAll(file);
     if (!bytes || bytes->size() < WORD) return std::nullopt;
-    size_t width = 0;
-    for (size_t at = 0; at < WORD; ++at) width = width << 8 | (*bytes)[at];
+    const size_t width = leadingWord(*bytes);
     if (width == 0 || width > Bitmap::MAX_SIDE) return std::nullopt;
     const size_t height = (bytes->size() - WORD) / WORD / width;
     if (height == 0 || height > Bitmap::MAX_SIDE) return std::nullopt;
@@ -65,6 +70,18 @@ std::optional<Bitmap> decode(std::string_view file) {
     Bitmap picture(static_cast<int>(width), static_cast<int>(height));
     copyRotated(bytes->data() + WORD, picture.pixels.data(), picture.pixels.size(), 1);
     return picture;
+}
+
+bool isUnsoundPng(std::string_view file) {
+    if (!file.starts_with("\x89PNG")) return false;
+    // After a signature of two words come the chunks: a length, a type, the data and a checksum.
+    std::string stream;
+    for (size_t at = 2 * WORD; at + 2 * WORD <= file.size();) {
+        const size_t length = leadingWord(file.substr(at));
+        if (file.substr(at + WORD, WORD) == "IDAT") stream += file.substr(at + 2 * WORD, length);
+        at += length + 3 * WORD;
+    }
+    return !inflateAll(stream);
 }
 
 }  // namespace logic::compressedPicture

@@ -1,5 +1,6 @@
 #include "logic/assets/PictureDownload.h"
 
+#include "logic/assets/CompressedPicture.h"
 #include "logic/managers/app/StorageManager.h"
 #include "logic/managers/game/BackgroundManager.h"
 #include "platform/display/Texture.h"
@@ -42,7 +43,7 @@ void PictureDownload::start() {
 }
 
 void PictureDownload::onComplete() {
-    auto picture = Bitmap::decode(stream->body());
+    auto picture = compressedPicture::isUnsoundPng(stream->body()) ? std::nullopt : Bitmap::decode(stream->body());
     stream = nullptr;
     if (!picture) return fail();
     if (!BackgroundManager::appIsInForeground()) {

@@ -55,6 +55,8 @@ private:
         set(CURLOPT_MAXREDIRS, 5L);
         set(CURLOPT_REDIR_PROTOCOLS_STR, message.url.starts_with("https:") ? "https" : "http,https");
         set(CURLOPT_NOSIGNAL, 1L);
+        // Without this, abandoning a request would wait for its name look-up to end, and freeze the game meanwhile.
+        set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);

@@ -1,11 +1,14 @@
 #include "logic/assets/Assets.h"
 
+#include <zlib.h>
+
 #include "logic/assets/CompressedPicture.h"
 #include "logic/assets/SliceTables.h"
 #include "logic/assets/TextureAtlasScaled.h"
 #include "logic/managers/app/MobileStorageManager.h"
 #include "logic/managers/game/BackgroundManager.h"
 #include "logic/utils/ByCs.h"
+#include "platform/core/Digest.h"
 #include "platform/display/Texture.h"
 #include "support/Runtime.h"
 #include "support/kivsdk/Outcome.h"
@@ -120,6 +123,23 @@ TEST_F(AssetsTest, AFailedDownloadFailsItsFutureAndCanBeTriedAgain) {
         EXPECT_TRUE(download("face").failed());
         EXPECT_FALSE(Assets::getTexture("face"));
     }
+    EXPECT_TRUE(download("face").succeeded());
+}
+
+TEST_F(AssetsTest, ASmallPictureThatInflatesWithoutEndIsAFailedDownload) {
+    const auto facePackedFrom = [this](size_t zeroCount) {
+        const std::vector<Bytef> zeros(zeroCount);
+        std::string packed(1 << 20, '\0');
+        uLongf size = packed.size();
+        EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &size, zeros.data(), zeroCount, 1), Z_OK);
+        const std::string png = face.encodePng();
+        const std::string length = fromHex(fmt::format("{:08x}", size)).value();
+        return png.substr(0, png.find("IDAT") - 4) + length + "IDAT" + packed.substr(0, size) +
+               png.substr(png.find("IEND") - 8);
+    };
+    network->script("face.png", facePackedFrom(70 << 20));
+    EXPECT_TRUE(download("face").failed());
+    network->script("face.png", facePackedFrom(100));
     EXPECT_TRUE(download("face").succeeded());
 }
 

@@ -244,6 +244,17 @@ TEST_F(Gifts, AFailedBatchLosesNothingAndCreditsNothingTwice) {
     EXPECT_EQ(friendOf(bob)->history().receivedEver(), 45);
 }
 
+TEST_F(Gifts, ADeletionWhoseAnswerIsLostStillCreditsItsGiftsOnce) {
+    start();
+    servers.sendGifts(bob, me, HORSESHOE, 3);
+    poll();
+    mistreatBatches({{.loseAnswer = true}});
+    EXPECT_TRUE(openBundleFrom(bob.facebookId));
+    poll();
+    EXPECT_EQ(savedFromBob(HORSESHOE), 3);
+    EXPECT_EQ(bundleFrom(bob.facebookId), nullptr);
+}
+
 TEST_F(Gifts, APollDuringAnOpeningDisturbsNothing) {
     start();
     servers.sendGifts(bob, me, HORSESHOE, 3);
