@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 constexpr std::pair<const char*, const char*> OUTLINE_FONTS[] = {
-    {"AvenirLight", "Lato-Light.ttf"},    {"AvenirBook", "Lato-Regular.ttf"},     {"AvenirRoman", "Lato-Regular.ttf"},
+    {"AvenirLight", "Lato-Regular.ttf"},  {"AvenirBook", "Lato-Regular.ttf"},     {"AvenirRoman", "Lato-Regular.ttf"},
     {"AvenirMedium", "Lato-Medium.ttf"},  {"AvenirHeavy", "Lato-Bold.ttf"},       {"AvenirBlack", "Lato-Black.ttf"},
     {"Klinic", "RobotoSlab-Regular.otf"}, {"KlinicBook", "RobotoSlab-Light.otf"}, {"KlinicBold", "RobotoSlab-Bold.otf"},
 };

@@ -50,12 +50,18 @@ void RingPolygon::paint(Painter& painter) {
 VectorFill& RingPolygon::tracedFill() const {
     if (!std::exchange(fillIsStale, false)) return fill;
     fill.clear();
-    const std::vector<Point> outline = unitOutline();
-    if (outline.empty()) return fill;
-    fill.moveTo(outline.front() * _innerRadius);
-    for (const Point point : outline) fill.lineTo(point * _radius);
-    for (auto point = outline.rbegin(); point != outline.rend(); ++point) fill.lineTo(*point * _innerRadius);
+    const std::vector<Point> corners = outline();
+    if (!corners.empty()) fill.moveTo(corners.back());
+    for (const Point corner : corners) fill.lineTo(corner);
     return fill;
+}
+
+std::vector<Point> RingPolygon::outline() const {
+    const std::vector<Point> unit = unitOutline();
+    std::vector<Point> corners;
+    for (const Point point : unit) corners.push_back(point * _radius);
+    for (auto point = unit.rbegin(); point != unit.rend(); ++point) corners.push_back(*point * _innerRadius);
+    return corners;
 }
 
 // The polygon of radius 1 from the start angle to the end angle; empty when they meet.

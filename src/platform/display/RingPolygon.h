@@ -28,6 +28,9 @@ public:
 protected:
     void paint(Painter& painter) override;
 
+    // Clockwise along the outer edge, then back along the inner one. Empty when the two angles meet.
+    std::vector<Point> outline() const;
+
 private:
     VectorFill& tracedFill() const;
     std::vector<Point> unitOutline() const;

@@ -26,23 +26,27 @@ constexpr int RANGE_Y = 400;
 constexpr double LIFETIME = 1;
 constexpr double LIFETIME_V = 0.5;
 constexpr int TEXT_START_HEIGHT = 50;
-constexpr uint32_t SCALE_WORD_COLOR = 0xADADAD;
+constexpr uint32_t SCALE_WORD_COLOR = 0xD2D2D2;
 
 Ptr<TextField> makeText(const std::string& text, double size, uint32_t color) {
     return make<TextField>(text, TextFormat{Fonts::LUCK_ANIMATION, size, color, Align::Left});
 }
 
 // Puts the text at the start of its flight, and fades it in.
-void launch(const Ptr<DisplayObject>& text, double angle) {
-    text->alignPivot(Align::Center, VAlign::Top);
+void launch(const Ptr<DisplayObject>& text, double width, double angle) {
+    text->setPivotX(width / 2);
     text->setY(-byCs(TEXT_START_HEIGHT));
     text->setRotation(angle);
     text->setAlpha(0);
     Tween::to(text, 0.1, {prop::alpha(1)}).ease(Ease::Linear);
 }
 
-Tween fadeAway(const Ptr<DisplayObject>& piece, double duration, double delay) {
-    return Tween::to(piece, duration, {prop::alpha(0)})
+void flyToCounter(const Ptr<DisplayObject>& text, double width, double angle) {
+    Tween::to(text, 0.3, {prop::rotation(angle), prop::x((sW() - width) / 2), prop::y(0)}).delay(1).ease(Ease::Linear);
+}
+
+void fadeAway(const Ptr<DisplayObject>& piece, double duration, double delay) {
+    Tween::to(piece, duration, {prop::alpha(0)})
         .delay(delay)
         .ease(Ease::Linear)
         .onComplete(piece, &DisplayObject::dispose);
@@ -79,20 +83,18 @@ void LuckButtonAnimation::start(double luck, Callback<double> addLuckCallBack, b
     addWave();
 
     const bool normal = !isWonderAnimation && !isTutorialAnimation;
-    const auto amount = addAmount(luck, !normal);
-    Tween::to(amount, 1, {prop::y(-byCs(isWonderAnimation ? 150 : 500))}).ease(Ease::Linear);
-    if (isTutorialAnimation) {
-        const double counterX = (sW() - amount->localBounds().width) / 2;
-        Tween::to(amount, 0.3, {prop::rotation(randomBetween(0, pi / 4)), prop::x(counterX), prop::y(0)})
-            .delay(1)
-            .ease(Ease::Linear);
+    const Amount amount = addAmount(luck, !normal);
+    const double tilt = randomBetween(-0.15, 0.15);
+    const double landingTilt = randomBetween(0, pi / 4);
+    for (const auto& part : {amount.icon, amount.text}) {
+        launch(part, amount.width, tilt);
+        Tween::to(part, 1, {prop::y(-byCs(isWonderAnimation ? 150 : 500))}).ease(Ease::Linear);
+        if (isTutorialAnimation) flyToCounter(part, amount.width, landingTilt);
+        isTutorialAnimation ? fadeAway(part, 0.1, 1.2) : fadeAway(part, 0.05, 0.95);
     }
-    const Tween fade = isTutorialAnimation ? fadeAway(amount, 0.1, 1.2) : fadeAway(amount, 0.05, 0.95);
-    fade.onComplete(amount, [faded = amount.get(), addLuckCallBack, luck] {
-        faded->dispose();
-        addLuckCallBack(luck);
-    });
-
+    if (addLuckCallBack) {
+        Tween::delayedCall(isTutorialAnimation ? 1.3 : 1, this, [addLuckCallBack, luck] { addLuckCallBack(luck); });
+    }
     if (normal && effectsScale == 1 && randomUnit() > 0.95) addCheer();
 }
 
@@ -122,26 +124,25 @@ void LuckButtonAnimation::addWave() {
     fadeAway(wave, 0.4, 0);
 }
 
-Ptr<Container> LuckButtonAnimation::addAmount(double luck, bool large) {
+LuckButtonAnimation::Amount LuckButtonAnimation::addAmount(double luck, bool large) {
     const auto [number, scaleWord] = StringUtil::getTruncatedNumberData(luck);
-    const auto holder = addChildAt(make<Container>(), 0);
-    const auto digits =
-        holder->addChild(makeText("+" + number, large ? byCs(60) : byCs(46) * effectsScale, fieldColor));
+    const auto text = amountTexts->addChildAt(make<Container>(), 0);
+    const auto digits = text->addChild(makeText("+" + number, large ? byCs(60) : byCs(46) * effectsScale, fieldColor));
     if (!scaleWord.empty()) {
-        const auto word = holder->addChild(makeText(scaleWord, byCs(28) * effectsScale, SCALE_WORD_COLOR));
+        const auto word = text->addChild(makeText(scaleWord, byCs(28) * effectsScale, SCALE_WORD_COLOR));
         word->setPosition(byCs(14), digits->height() - byCs(10));
     }
-    const auto icon = holder->addChild(Assets::getLocalizedLuckIcon(true));
-    icon->setPosition(digits->width() + byCs(6), (digits->height() - icon->height()) / 2);
 
-    launch(holder, randomBetween(-0.15, 0.15));
-    return holder;
+    const auto iconHolder = amountIcons->add<Container>();
+    const auto icon = iconHolder->addChild(Assets::getLocalizedLuckIcon(true));
+    icon->setPosition(digits->width() + byCs(6), (digits->height() - icon->height()) / 2);
+    return {text, iconHolder, std::max(text->width(), icon->bounds().right())};
 }
 
 void LuckButtonAnimation::addCheer() {
     const auto cheer = addChild(makeText(drawCheer(), byCs(35), Colors::ORANGE));
     const double slant = randomBetween(0.2, 0.4);
-    launch(cheer, randomUnit() < 0.5 ? slant : -slant);
+    launch(cheer, cheer->width(), randomUnit() < 0.5 ? slant : -slant);
     Tween::to(cheer, 1.2, {prop::x(byCs(500) * std::tan(cheer->rotation())), prop::y(-byCs(400))}).ease(Ease::Linear);
     fadeAway(cheer, 0.1, 1.1);
 }

@@ -28,13 +28,23 @@ public:
     double effectsScale = 1;
 
 private:
+    // The two halves of a rising amount, which share their origin and move alike.
+    struct Amount {
+        Ptr<Container> text;
+        Ptr<Container> icon;
+        double width;
+    };
+
     // Answers how long the particle lives.
     double addParticle();
     void addWave();
-    Ptr<Container> addAmount(double luck, bool large);
+    Amount addAmount(double luck, bool large);
     void addCheer();
 
     uint32_t fieldColor;
+    // Apart, so that all icons take one draw call and all texts another, however much the amounts overlap.
+    Ptr<Container> amountIcons = add<Container>();
+    Ptr<Container> amountTexts = add<Container>();
     Ptr<Container> particles = add<Container>();
     Tween removal;
 };

@@ -12,7 +12,7 @@ constexpr int ROLL_DISTANCE = 20;
 }  // namespace
 
 GiftCounter::GiftCounter()
-    : field(add<TextField>(byCs(WIDTH), byCs(50), "", Assets::getLabelFactory(Fonts::AVENIR_HEAVY, 36),
+    : field(add<TextField>(byCs(WIDTH), byCs(50), "", Assets::getLabelFactory(Fonts::AVENIR_HEAVY, 34),
                            AutoSize::ShrinkToFit)) {
     field->setWordWrap(false);
     field->alignPivot();

@@ -9,7 +9,7 @@ namespace ui {
 // A number of gifts in a row of the home list, centred on the origin. It can roll over to a new value.
 class GiftCounter : public Container {
 public:
-    static constexpr int WIDTH = 70;  // Design pixels.
+    static constexpr int WIDTH = 64;  // Design pixels.
 
     GiftCounter();
 

@@ -75,7 +75,7 @@ void HomeProfileView::init() {
 void HomeProfileView::buildLines() {
     texts->setX(byCs(PICTURE_SIZE + TEXT_GAP));
     for (int index = 0; Line & line : lines) {
-        const double size = index == 0 ? 29 : 25;
+        const double size = index == 0 ? 27 : 25;
         line.group = texts->add<Container>();
         line.group->setY(byCs(LINE_PITCH * index++));
         line.first = line.group->addChild(makeLabel("", Fonts::AVENIR_HEAVY, size));
@@ -188,9 +188,8 @@ void HomeProfileView::fillLines() {
         fillLine(lines[1], "", ProfileManager::phoenix() < AppConstants::PHOENIXES_MAX ? L("home_hatch") : "");
     } else {
         // In steps, or the words would tremble while the counter runs.
-        constexpr double STEP = 5;
         fillLine(lines[1], StringUtil::addCommasToNumber(currentDisplayedGPs) + " " + L("home_header_2"),
-                 L("home_header_3") + " " + std::to_string(number + 1), STEP);
+                 L("home_header_3") + " " + std::to_string(number + 1), byCs(5));
     }
     fillLine(lines[2], L("my_collection_2") + ":", std::to_string(collectionPercentage()) + "%");
 }
@@ -198,7 +197,7 @@ void HomeProfileView::fillLines() {
 void HomeProfileView::fillLine(const Line& line, const std::string& first, const std::string& second, double step) {
     line.first->setText(first);
     line.second->setText(first.empty() ? second : " " + second);
-    line.second->setX(first.empty() ? 0 : std::floor((line.first->width() + byCs(2)) / step) * step);
+    line.second->setX(first.empty() ? 0 : roundHalfUp((line.first->width() + byCs(2)) / step) * step);
 
     const double room = byCs(CONTENT_WIDTH) - texts->x();
     line.group->setScale(std::min(1.0, room / std::max(1.0, line.second->bounds().right())));

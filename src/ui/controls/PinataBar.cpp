@@ -5,6 +5,7 @@
 #include "logic/managers/game/WondersManager.h"
 #include "platform/core/EventLoop.h"
 #include "platform/display/Props.h"
+#include "ui/graphics/PinataNGon.h"
 #include "ui/utils/Colors.h"
 #include "ui/utils/Metrics.h"
 
@@ -40,7 +41,7 @@ void PinataBar::init() {
 }
 
 Ptr<RingPolygon> PinataBar::makeArc(double from, double to, uint32_t color) const {
-    const auto arc = make<RingPolygon>(_currentShapeWidth, NUM_SIDES, regularShapeWidth - byCs(10), from, to);
+    const auto arc = make<PinataNGon>(_currentShapeWidth, NUM_SIDES, regularShapeWidth - byCs(10), from, to);
     arc->setRotation(-std::numbers::pi / NUM_SIDES);
     arc->setColor(color);
     return arc;

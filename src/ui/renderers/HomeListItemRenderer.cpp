@@ -173,10 +173,10 @@ void HomeListItemRenderer::layout() {
     centerY(*chevron, middle());
 
     const double halfCounter = byCs(GiftCounter::WIDTH) / 2;
-    myCounter->setX(chevron->x() - byCs(10) - halfCounter);
-    alignRight(*meLabel, myCounter->x() - halfCounter);
+    myCounter->setX(chevron->x() - byCs(6) - halfCounter);
+    alignRight(*meLabel, myCounter->x() - halfCounter - byCs(4));
     centerY(*meLabel, middle() + byCs(3));
-    friendCounter->setX(meLabel->x() - halfCounter);
+    friendCounter->setX(meLabel->x() - byCs(4) - halfCounter);
     if (friendModel) fitName();
 
     if (findMoreButton) {

@@ -78,7 +78,7 @@ void HomeScreen::buildHeader() {
         container->addChild(makeHeaderButton("header_upgrades_btn_" + LocalizationManager::localeID(), openUpgrades));
     container->setSize(upgradesButton->width(), upgradesButton->height());
     upgradesButtonBadge = container->add<Badge>(true);
-    upgradesButtonBadge->setPosition(-byCs(20), byCs(-4));
+    upgradesButtonBadge->setPosition(byCs(20), byCs(-4));
     header->setRightItems({container});
     setHeaderVisible(true);
 }
@@ -101,8 +101,8 @@ void HomeScreen::buildTopButtons() {
     // Both hang from the bar, between its background and its buttons, and so ride with it.
     goalsView = topButtons->addChildAt(make<GoalsView>(), 1);
     pendingGiftsView = topButtons->addChildAt(make<HomePendingGiftsView>(), 2);
-    goalsView->setY(topButtons->height() / 2);
-    pendingGiftsView->setY(topButtons->height() / 2);
+    goalsView->setY(topButtons->height() / 2 - 1);  // The background starts a pixel above the middle.
+    pendingGiftsView->setY(goalsView->y());
 }
 
 void HomeScreen::followManagers() {

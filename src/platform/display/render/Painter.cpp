@@ -167,6 +167,33 @@ void Painter::drawQuads(const Ptr<Surface>& surface, std::span<const TexturedQua
     submit(surface, scratch.vertices, scratch.indices, true);
 }
 
+void Painter::drawBand(std::span<const Point> outline, uint32_t color) {
+    const double pixel = 1 / state.matrix.largestScale();
+    if (outline.size() < 4 || !std::isfinite(pixel)) return;
+    scratch.vertices.clear();
+    scratch.indices.clear();
+    const auto addVertex = [&](Point point, double alpha) {
+        scratch.vertices.push_back(placed(tinted(color, alpha), state.matrix.map(point), 0.5, 0.5));
+        return static_cast<uint32_t>(scratch.vertices.size() - 1);
+    };
+    const auto addQuad = [&](const std::array<uint32_t, 4>& corners) {
+        for (const uint32_t corner : QUAD_INDICES) scratch.indices.push_back(corners[corner]);
+    };
+
+    for (const Point point : outline) addVertex(point, state.alpha);
+    const auto last = static_cast<uint32_t>(outline.size() - 1);
+    for (uint32_t from = 0; from < last / 2; ++from) addQuad({from, from + 1, last - from, last - from - 1});
+
+    for (uint32_t from = 0; from <= last; ++from) {
+        const uint32_t to = from == last ? 0 : from + 1;
+        const Point edge = outline[to] - outline[from];
+        if (edge == Point{}) continue;
+        const Point outward = Point{edge.y, -edge.x} * (pixel / std::hypot(edge.x, edge.y));
+        addQuad({from, to, addVertex(outline[from] + outward, 0), addVertex(outline[to] + outward, 0)});
+    }
+    submit(Surface::white(), scratch.vertices, scratch.indices, true);
+}
+
 void Painter::placeCorners(Vertex* corners, const TexturedQuad& quad) const {
     const auto& [area, uv, color] = quad;
     const Matrix& matrix = state.matrix;

@@ -75,6 +75,9 @@ public:
     void drawGrid(const Ptr<Surface>& surface, GridLines columns, GridLines rows, uint32_t color);
     // For pictures that fade out before their edges, as glyphs do.
     void drawQuads(const Ptr<Surface>& surface, std::span<const TexturedQuad> quads);
+    // Fills a band of one colour. Its clockwise outline runs along one side, then back along the other through as
+    // many points. A fringe of one pixel smooths the edges.
+    void drawBand(std::span<const Point> outline, uint32_t color);
 
 private:
     void placeCorners(Vertex* corners, const TexturedQuad& quad) const;

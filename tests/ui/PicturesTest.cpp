@@ -1,0 +1,125 @@
+#include "logic/models/FriendModel.h"
+#include "support/ui/Journey.h"
+#include "ui/controls/CircledProfilePicture.h"
+#include "ui/controls/CollectibleAsset.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Pictures : public ViewTest {
+protected:
+    Ptr<CollectibleAsset> watched(const std::string& assetName, bool hd = false) {
+        const auto asset = make<CollectibleAsset>(assetName, hd);
+        signals.clear();
+        asset->error.add(unowned, [this] { signals.push_back("error"); });
+        asset->complete.add(unowned, [this] { signals.push_back("complete"); });
+        return asset;
+    }
+
+    Ptr<FriendModel> friendNamed(const std::string& name) {
+        return make<FriendModel>(Json{{"id", servers.account(name).facebookId}, {"installed", true}});
+    }
+
+    std::vector<std::string> signals;
+};
+
+TEST_F(Pictures, AShippedCollectibleShowsAtOnceAndFitsItsBox) {
+    for (const auto* name : {"items/horseshoe", "items/horseshoe_a"}) {
+        const auto asset = stage->addChild(watched(name));
+        EXPECT_TRUE(asset->isComplete) << name;
+        asset->setSize(300, 100);
+        runFrames();
+        EXPECT_EQ(asset->imageRect(), (Rect{100, 0, 100, 100})) << name;
+        EXPECT_THAT(signals, ElementsAre("complete")) << name;
+    }
+}
+
+TEST_F(Pictures, ACollectibleThatCannotBeHadSaysSoThenShowsTheStandIn) {
+    for (const bool hd : {false, true}) {
+        const auto asset = watched("items/unheard_of", hd);
+        EXPECT_FALSE(asset->isComplete);
+        wait(200ms);
+        EXPECT_THAT(signals, ElementsAre("error", "complete")) << hd;
+        EXPECT_EQ(asset->texture(), Assets::getTexture("dummy")) << hd;
+    }
+}
+
+TEST_F(Pictures, AShippedFileFirstAskedForInTheBackgroundFailsLikewise) {
+    signIn();
+    loop().setActive(false);
+    const auto asset = watched("items/horseshoe_a");
+    runFrames();
+    EXPECT_THAT(signals, ElementsAre("error", "complete"));
+}
+
+TEST_F(Pictures, AHighDefinitionPictureIsDownloadedOnceAndFadesInOnlyThen) {
+    const auto first = watched("items/horseshoe", true);
+    EXPECT_EQ(first->texture(), nullptr);
+    waitUntil("the download", [&] { return first->isComplete; });
+    EXPECT_LT(first->childAt(0)->alpha(), 0.5);
+
+    const auto second = watched("items/horseshoe", true);
+    EXPECT_EQ(second->texture(), first->texture());
+    EXPECT_EQ(second->childAt(0)->alpha(), 1);
+    EXPECT_EQ(network->sent("/images/collectibles_HD/horseshoe.png").size(), 1u);
+}
+
+TEST_F(Pictures, ALateDownloadDoesNotReplaceThePlayerShownSince) {
+    const auto slow = friendNamed("Sam Slow");
+    const auto quick = friendNamed("Kim Quick");
+    network->inject(slow->picture_url, {.delay = 1s});
+
+    const auto picture = make<ProfilePicture>(slow);
+    picture->setFriend(quick);
+    wait(2s);
+    ASSERT_NE(picture->texture(), nullptr);
+    EXPECT_EQ(picture->texture(), Assets::getTexture(Assets::profilePictureName(quick->fb_id)));
+}
+
+TEST_F(Pictures, AProfilePictureReportsItsLoading) {
+    const auto roundPicture = [this](const Ptr<FriendModel>& player) {
+        signals.clear();
+        return make<CircledProfilePicture>(player, 0, 100, Callback<>{unowned, [this] { signals.push_back("loaded"); }},
+                                           Callback<>{unowned, [this] { signals.push_back("failed"); }});
+    };
+    const auto sam = friendNamed("Sam");
+    network->inject(sam->picture_url, {.unreachable = true}, 1);
+
+    auto picture = roundPicture(sam);
+    wait(1s);
+    EXPECT_THAT(signals, ElementsAre("failed"));
+
+    picture = roundPicture(sam);
+    EXPECT_THAT(signals, IsEmpty());
+    wait(1s);
+    EXPECT_THAT(signals, ElementsAre("loaded"));
+
+    picture = roundPicture(sam);
+    EXPECT_THAT(signals, ElementsAre("loaded")) << "from the cache, at once";
+}
+
+TEST_F(Pictures, TheRingGrowsClockwiseFromTheTop) {
+    constexpr uint32_t RED = 0xFF0000;
+    const auto picture = stage->add<CircledProfilePicture>(friendNamed("Sam"), RED);
+    const auto quarters = [this] {
+        std::vector<bool> filled;
+        for (const Point at : {Point{96, 20}, Point{96, 96}, Point{20, 96}, Point{20, 20}}) {
+            filled.push_back(sameColor(pixel(at.x, at.y), RED));
+        }
+        return filled;
+    };
+    EXPECT_THAT(quarters(), ElementsAre(false, false, false, false));
+
+    picture->animateCircle(0.5, 1);
+    wait(1s);
+    EXPECT_THAT(quarters(), ElementsAre(true, true, false, false));
+
+    picture->setPercent(7);
+    EXPECT_THAT(quarters(), ElementsAre(true, true, true, true));
+}
+
+}  // namespace
+}  // namespace test
