@@ -52,8 +52,10 @@ void SqlConnection::Release::operator()(sqlite3_stmt* statement) const {
 }
 
 SqlConnection::SqlConnection(const Path& file) {
+    // SQLite would make the file readable by everybody. If this fails, so does the opening.
+    if (!files::exists(file)) std::ignore = files::write(file, "");
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
+    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     database.reset(opened);
     if (status != SQLITE_OK) {
         openError = sqlite3_errstr(status);

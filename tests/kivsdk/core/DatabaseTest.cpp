@@ -98,6 +98,7 @@ TEST_F(Database, HoldsReferencesAndListsAsTextAndNoSecret) {
               "TEXT,TEXT,TEXT,TEXT,BOOLEAN,REAL,REAL,TEXT,TEXT");
     EXPECT_TRUE(anyFileHolds("table_Birds|polly"));
     EXPECT_FALSE(anyFileHolds(SECRET));
+    EXPECT_EQ(std::filesystem::status(storage.resolvePath("data.db")).permissions(), std::filesystem::perms(0600));
 }
 
 TEST_F(Database, FollowsTheStoreFromTheSecondUpdateToTheRemoval) {
