@@ -187,7 +187,8 @@ ChatService::Chat ChatService::sendDataMessage(const Ptr<KivDataMessage>& messag
 }
 
 ChatService::Chat ChatService::forwardMessage(const Ptr<KivMessage>& message, const Ptr<KivChat>& chat) {
-    if (message->status() == KivMessage::MESSAGE_STATUS_PENDING) return Chat::failed(KivSdkErrors::MESSAGE_ALREADY_SENT);
+    if (message->status() == KivMessage::MESSAGE_STATUS_PENDING)
+        return Chat::failed(KivSdkErrors::MESSAGE_ALREADY_SENT);
     if (!Kiv::me()) return Chat::failed();
 
     const auto copy = std::static_pointer_cast<KivMessage>(message->modelType().create({}));
@@ -209,8 +210,12 @@ ChatService::Chat ChatService::sendInTurn(const Ptr<KivMessage>& message, Delive
     const TriggerFuture<Ptr<KivChat>> sent;
     const Future<> previous = std::exchange(_currPendingMessage, sent);
     chat->pushPending(message);
-    return sent.bind(previous.chainResult(this, [chat, deliver] { return deliver(*chat); })
-                         .chainResult(this, [=, this](const Either<Json>& end) { return finishSend(chat, message, end); }));
+    const auto start = [chat, deliver, sender = Kiv::me()] {
+        // After a logout the request would carry the next player's token.
+        return sender && Kiv::me() == sender ? deliver(*chat) : Future<Json>::failed(KivSdkErrors::REQUEST_PURGED);
+    };
+    const auto finish = [=, this](const Either<Json>& delivery) { return finishSend(chat, message, delivery); };
+    return sent.bind(previous.chainResult(this, start).chainResult(this, finish));
 }
 
 ChatService::Chat ChatService::finishSend(const Ptr<KivChat>& chat, const Ptr<KivMessage>& message,

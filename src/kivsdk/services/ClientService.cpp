@@ -70,7 +70,7 @@ ClientService::ClientService()
 
 void ClientService::init() {
     refreshTimer.tick.add(this, &ClientService::sendRefresh);
-    LoginService::instance().loggedOut.add(this, [this] { refreshTimer.reset(); });
+    LoginService::instance().loggingOut.add(this, [this] { refreshTimer.reset(); });
 }
 
 Future<Json> ClientService::clientInit(std::vector<std::string> fields, const std::string& pushToken) {

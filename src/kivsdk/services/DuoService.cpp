@@ -51,7 +51,7 @@ std::string userIdOf(const Json& record) {
 void DuoService::init() {
     Kiv::realTime().registerProcessor("contact", {this, &DuoService::processDuoData});
     Kiv::realTime().registerDeleter("contact", {this, &DuoService::deleteDuo});
-    LoginService::instance().loggedOut.add(this, [this] {
+    LoginService::instance().loggingOut.add(this, [this] {
         suggestionCount = 0;
         suggestions.clear();
     });

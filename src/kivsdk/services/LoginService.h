@@ -44,8 +44,9 @@ public:
 
     Signal<> loggingIn;
     Signal<Ptr<KivMe>> loggedIn;
+    // While the player is still there. Whatever belongs to one player ends here.
     Signal<> loggingOut;
-    // When the logout request has a result of any kind.
+    // When the logout request has a result of any kind. The next player may have logged in by then.
     Signal<> loggedOut;
 
 private:

@@ -67,9 +67,8 @@ private:
     std::vector<std::string> addGamesOfKnownContacts() {
         std::vector<std::string> missing;
         for (const auto& entry : updatedGames(answer).items()) {
-            const bool isGiven = connection && connection->id() == entry.key();
-            const Ptr<KivConnection> owner = isGiven ? connection : Kiv::store().getModel<KivDuo>(entry.key());
-            if (owner) {
+            // Even the contact that was asked about: it may have been deleted since.
+            if (const auto owner = Kiv::store().getModel<KivDuo>(entry.key())) {
                 add(entry.value(), owner, "MultiplayerGameService.getGames");
             } else {
                 missing.push_back(entry.key());
@@ -100,7 +99,8 @@ private:
     }
 
     void add(const Json& record, const Ptr<KivConnection>& owner, std::string_view logTitle) {
-        const auto game = Kiv::multiplayerGameService().addGame(withAppId(record, app ? app->id() : ""), owner, logTitle);
+        const auto game =
+            Kiv::multiplayerGameService().addGame(withAppId(record, app ? app->id() : ""), owner, logTitle);
         if (game) games.push_back(game);
     }
 

@@ -13,7 +13,7 @@
 namespace kivsdk {
 
 void RealTimeService::init() {
-    LoginService::instance().loggedOut.add(this, [this] {
+    LoginService::instance().loggingOut.add(this, [this] {
         disable();
         rawChannelData = nullptr;
     });
@@ -79,7 +79,7 @@ void RealTimeService::manageField(const Json& data, std::string_view field, cons
 }
 
 void RealTimeService::route(const Json& message) {
-    // After a logout the subscription lasts until the backend has answered; it must not refill the store.
+    // With nobody logged in, a push would refill the store that the logout emptied.
     if (!_enabled || !Kiv::me()) return;
     KivLogger::info("RealTime Data", redaction::ofData(message));
 

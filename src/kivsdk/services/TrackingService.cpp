@@ -1,5 +1,6 @@
 #include "kivsdk/services/TrackingService.h"
 
+#include "kivsdk/Kiv.h"
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"
@@ -65,7 +66,9 @@ void TrackingService::followLogins(LoginService& loginService) {
         sendQueue();
         _sessionId.clear();
     });
-    loginService.loggedOut.add(this, [this] { userId.clear(); });
+    loginService.loggedOut.add(this, [this] {
+        if (!Kiv::me()) userId.clear();
+    });
 }
 
 void TrackingService::onConfigured(const Either<Ptr<KivMe>>& player) {
@@ -163,8 +166,9 @@ void TrackingService::forget(const Events& batch) const {
 }
 
 Future<std::string> TrackingService::shortenURL(const std::string& urlToShorten) const {
-    return KivSDKRequest::call("/tracking/link/encode", {{"url", urlToShorten}}).map([](const Json& answer) {
-        return toText(member(answer, "url"));
+    return KivSDKRequest::call("/tracking/link/encode", {{"url", urlToShorten}}).refine([](const Json& answer) {
+        const std::string url = toText(member(answer, "url"));
+        return url.empty() ? Either<std::string>::Left(KivSdkErrors::SERVER_ERROR) : Either<std::string>::Right(url);
     });
 }
 

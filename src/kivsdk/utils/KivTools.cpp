@@ -1,5 +1,6 @@
 #include "kivsdk/utils/KivTools.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "kivsdk/Kiv.h"
@@ -80,7 +81,8 @@ bool KivTools::isAmazon() {
 }
 
 bool KivTools::isNewIPad() {
-    return isiOS() && device().screenWidth == 1536 && device().screenHeight == 2048;
+    const auto [shortSide, longSide] = std::minmax(device().screenWidth, device().screenHeight);
+    return isiOS() && shortSide == 1536 && longSide == 2048;
 }
 
 std::string KivTools::getManufacturer() {

@@ -4,6 +4,7 @@
 #include "kivsdk/services/ChatService.h"
 #include "kivsdk/services/DuoService.h"
 #include "kivsdk/services/GroupService.h"
+#include "kivsdk/services/LoginService.h"
 #include "kivsdk/services/UserService.h"
 #include "kivsdk/services/messages/MessageKinds.h"
 #include "platform/core/Text.h"
@@ -182,6 +183,18 @@ TEST_F(ChatTest, SendsLeaveOneAtATimeAndAFailedOneCanBeSentAgain) {
     EXPECT_FALSE(service.deletePendingMessage(first));
     EXPECT_EQ(Outcome(service.sendMessage(KivTextMessage::createForSending(chat, ""))).code(),
               "MESSAGE_NOT_PREPARED_FOR_SENDING");
+}
+
+TEST_F(ChatTest, ASendThatWaitsAtLogoutDoesNotLeaveAsTheNextPlayers) {
+    network->inject(SEND, {.delay = 5s}, 1);
+    service.sendMessage(KivTextMessage::createForSending(chat, "under way"));
+    const auto waiting = service.sendMessage(KivTextMessage::createForSending(chat, "waiting"));
+    await(Kiv::loginService().logOut());
+    network->script("/authenticate", R"({"userId": "next", "authToken": "next-token"})");
+    ASSERT_TRUE(await(Kiv::loginService().logInWithEmailToken("t")).succeeded());
+
+    EXPECT_EQ(await(waiting).code(), "REQUEST_PURGED");
+    EXPECT_EQ(countSent(SEND), 1u);
 }
 
 TEST_F(ChatTest, AnEchoThatOvertakesTheAnswerIsListedOnce) {

@@ -63,6 +63,21 @@ TEST_F(ClientTest, RefreshTicksAtTheServersRateThroughFailuresUntilLogout) {
     EXPECT_EQ(countSent("/client/refresh"), 4u);
 }
 
+TEST_F(ClientTest, FetchedAppsContactsAndGroupsComeWithTheirUsers) {
+    network->script("/app/get", R"({"update": {"app": {"Tessivo": {"appName": "Songs"}}}})");
+    EXPECT_EQ(await(Kiv::appService().getApp("Tessivo")).value()->displayName(), "Songs");
+    EXPECT_EQ(lastSent("/app/get", "appIds"), R"(["Tessivo"])");
+
+    network->script("/contact/list", R"({"users": {"1": {"username": "bob"}}, "contacts": {"c": {"userId": "1"}}})");
+    EXPECT_EQ(await(Kiv::duoService().getDuos(true)).value().at(0)->user()->profile()->userName(), "bob");
+    EXPECT_EQ(lastSent("/contact/list", "includeChats"), "true");
+    EXPECT_EQ(countSent("/user/1/get"), 0u);
+
+    network->script("/group/list",
+                    R"({"users": {"2": {"username": "eve"}}, "groups": {"g": {"groupId": "g", "userIds": ["2"]}}})");
+    EXPECT_EQ(await(Kiv::groupService().getGroups()).value().at(0)->users().at(0)->profile()->userName(), "eve");
+}
+
 struct RealTimeTest : ScriptedPlayerTest {
     static constexpr auto POLL = "realtime.test/subscribe";
 
@@ -118,6 +133,10 @@ TEST_F(RealTimeTest, TheSubscriptionFollowsTheSettingsAndTheSwitch) {
     Kiv::realTime().setEnabled(true);
     settle();
     EXPECT_EQ(lastSent(POLL, "channels"), R"(["z"])");
+
+    push(R"({"channel": "z", "message": {"user": {"userId": "1"}}})");
+    EXPECT_EQ(waiting, "");
+    EXPECT_TRUE(Kiv::userService().getCachedUsers().empty()) << "with nobody logged in";
 }
 
 TEST_F(RealTimeTest, ItBacksOffWhileTheServerIsAwayAndGivesUpASilentRequest) {
@@ -277,6 +296,13 @@ TEST_F(TrackingTest, TenSecondsAwayStartANewSession) {
     leaveFor(1s);
     EXPECT_THAT(lastBatch(), ElementsAre("sessionStart"));
     EXPECT_EQ(lastSent(BATCH, "sessionId"), started.at(0));
+}
+
+TEST_F(TrackingTest, ShorteningFailsUnlessALinkComesBack) {
+    EXPECT_EQ(await(Kiv::tracking().addTrackingAndShortenURL("p?a=1", "")).code(), "SERVER_ERROR");
+    EXPECT_EQ(lastSent("/link/encode", "url"), "p?a=1&source_userId=me&source_appId=ZindyKiv");
+    network->script("/link/encode", R"({"url": "short"})");
+    EXPECT_EQ(await(Kiv::tracking().shortenURL("p")).value(), "short");
 }
 
 struct Reports : ITracker {

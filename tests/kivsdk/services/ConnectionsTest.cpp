@@ -200,5 +200,15 @@ TEST_F(MultiplayerTest, AListingFetchesUnknownContactsAndDropsStaleGames) {
     EXPECT_TRUE(Outcome(service.getGames(nullptr, Kiv::appService().getCachedApp("Ostrelle"))).failed());
 }
 
+TEST_F(MultiplayerTest, AListingStoresNoGameForAContactThatWasDeletedMeanwhile) {
+    network->script("/multiplayerGame/contact/c/list", R"({"update": {"game": {"c": {"appId": "Tessivo"}}}})");
+    EXPECT_EQ(await(service.getGames(bob)).value().at(0)->connection(), bob);
+
+    const auto listing = service.getGames(bob);
+    Kiv::duoService().deleteDuo("c");
+    EXPECT_TRUE(await(listing).succeeded());
+    EXPECT_THAT(service.getCachedGames(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace test

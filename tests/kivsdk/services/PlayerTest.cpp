@@ -7,6 +7,7 @@
 #include "kivsdk/services/ClientService.h"
 #include "kivsdk/services/DuoService.h"
 #include "kivsdk/services/LoginService.h"
+#include "kivsdk/services/RealTimeService.h"
 #include "kivsdk/services/TrackingService.h"
 #include "kivsdk/services/UserService.h"
 #include "kivsdk/services/models/KivApp.h"
@@ -271,13 +272,23 @@ TEST_F(PlayerTest, ARealtimePushReachesTheStore) {
     servers.publish(ann, json(R"({"user": {"userId": "u9", "firstName": "Zoe"}})"));
     ASSERT_TRUE(runUntil([] { return Kiv::userService().getCachedUserById("u9") != nullptr; }, 2s));
     EXPECT_EQ(Kiv::userService().getCachedUserById("u9")->profile()->firstName(), "Zoe");
+}
 
-    // The subscription outlasts a logout whose answer is slow.
-    network->inject("/logout", {.delay = 5s, .unreachable = true});
-    Kiv::loginService().logOut();
-    servers.publish(ann, json(R"({"user": {"userId": "u10"}})"));
-    advance(4s);
-    EXPECT_TRUE(Kiv::userService().getCachedUsers().empty());
+TEST_F(PlayerTest, ALogoutThatIsAnsweredLateLeavesTheNextPlayerAlone) {
+    start();
+    network->inject("/logout", {.delay = 5s});
+    const auto logout = Kiv::loginService().logOut();
+    Kiv::setRefresh(true);
+    Kiv::client().setUpdateTime("t1");
+    signIn("Bob");
+    Kiv::duoService().setSuggestedContactsCount(3);
+    ASSERT_FALSE(logout.isComplete());
+    await(logout);
+
+    EXPECT_TRUE(Kiv::realTime().isRunning());
+    EXPECT_EQ(Kiv::duoService().suggestedContactsCount(), 3);
+    EXPECT_THAT(Kiv::tracking().addTrackingToURL("page", ""), HasSubstr("source_userId=" + Kiv::me()->id()));
+    EXPECT_TRUE(runUntil([&] { return countSent("/client/refresh") > 0; }, 2min));
 }
 
 }  // namespace
