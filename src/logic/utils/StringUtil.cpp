@@ -55,7 +55,8 @@ std::string StringUtil::getTruncatedNumberString(double n) {
 
 std::string StringUtil::addCommasToNumber(double n) {
     std::string digits = fmt::format("{:.0f}", std::abs(n));
-    for (auto end = std::ssize(digits) - COMMA_CHUNK; end > 0; end -= COMMA_CHUNK) digits.insert(end, ",");
+    for (auto end = std::ssize(digits) - COMMA_CHUNK; end > 0; end -= COMMA_CHUNK)
+        digits.insert(digits.begin() + end, ',');
     return n < 0 ? "-" + digits : digits;
 }
 
