@@ -15,8 +15,14 @@
 #include "ui/controls/Footer.h"
 #include "ui/controls/LoadingOverlay.h"
 #include "ui/graphics/SplashScreen.h"
+#include "ui/overlays/DebugView.h"
+#include "ui/overlays/FamilyCompleteOverlay.h"
+#include "ui/overlays/LevelinUpOverlay.h"
 #include "ui/overlays/OverlayView.h"
+#include "ui/overlays/opening/GiftsOpeningOverlay.h"
 #include "ui/popups/PopupView.h"
+#include "ui/screens/FriendsScreen.h"
+#include "ui/screens/GiftsScreen.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/LoginScreen.h"
 
@@ -153,7 +159,6 @@ TEST_F(RootView, PopupsToastsAndAlertsLieAboveTheLoadingIndicator) {
     EXPECT_TRUE(confirmed);
 }
 
-#if 0   // wire: GiftsScreen FriendsScreen
 TEST_F(RootView, TheBackButtonNamesTheScreenThatItLeadsTo) {
     player.signIn();
     ViewController::displayGiftsScreen();
@@ -166,6 +171,7 @@ TEST_F(RootView, TheBackButtonNamesTheScreenThatItLeadsTo) {
     finishSlide();
     EXPECT_EQ(ViewController::history(), (Ids{"homeScreen", "giftsScreen", "friendsScreen"}));
     EXPECT_TRUE(player.sees(L("gift_shop_1a")));
+    player.shot("back-button");
 
     player.tapBack();
     finishSlide();
@@ -182,7 +188,8 @@ TEST_F(RootView, TheBackBadgeCountsWhatWaitsAtHome) {
     finishSlide();
     const auto backBadge = [this] {
         const auto badges = player.findAll<Badge>();
-        const auto inHeader = std::ranges::find_if(badges, [](auto& badge) { return badge->localToGlobal().y < byCs(90); });
+        const auto inHeader =
+            std::ranges::find_if(badges, [](auto& badge) { return badge->localToGlobal().y < byCs(90); });
         return inHeader == badges.end() ? 0 : (*inHeader)->value();
     };
     EXPECT_EQ(backBadge(), 1);
@@ -194,9 +201,7 @@ TEST_F(RootView, TheBackBadgeCountsWhatWaitsAtHome) {
     receiveGifts(3);
     EXPECT_EQ(backBadge(), 3);
 }
-#endif  // wire
 
-#if 0   // wire: FamilyCompleteOverlay GiftsOpeningOverlay
 TEST_F(RootView, FamiliesCompletedBeforeAnOpeningAreStillRewardedOneByOne) {
     player.signIn();
     player.holdWonders();
@@ -214,9 +219,7 @@ TEST_F(RootView, FamiliesCompletedBeforeAnOpeningAreStillRewardedOneByOne) {
     }
     EXPECT_FALSE(player.find<FamilyCompleteOverlay>());
 }
-#endif  // wire
 
-#if 0   // wire: LevelinUpOverlay
 TEST_F(RootView, TheFirstLevelUpAfterANewLoginIsCelebrated) {
     player.signIn();
     logOutAndIn("Cleo Park");
@@ -229,9 +232,7 @@ TEST_F(RootView, TheFirstLevelUpAfterANewLoginIsCelebrated) {
     EXPECT_TRUE(player.stage->touchable());
     EXPECT_TRUE(player.find<LevelinUpOverlay>());
 }
-#endif  // wire
 
-#if 0   // wire: DebugView
 TEST_F(RootView, TheDebugViewOpensOnlyForTheAllowedAccount) {
     const auto doubleTapTitle = [this] {
         player.wait(1s);
@@ -247,7 +248,6 @@ TEST_F(RootView, TheDebugViewOpensOnlyForTheAllowedAccount) {
     logOutAndIn("Ann Lee");
     EXPECT_TRUE(doubleTapTitle());
 }
-#endif  // wire
 
 }  // namespace
 }  // namespace test
