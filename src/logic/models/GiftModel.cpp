@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "logic/managers/game/FriendBotsManager.h"
 #include "logic/managers/game/FriendsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/VariationsManager.h"
@@ -45,9 +46,10 @@ void GiftModel::setSent(int count) {
 }
 
 double GiftModel::receivedAtCurrentPhoenix() const {
-    return sumOf(FriendsManager::zindyFriends(), [giftId = id(), tier = ProfileManager::phoenix()](const auto& sender) {
+    const auto copiesFrom = [giftId = id(), tier = ProfileManager::phoenix()](const auto& sender) {
         return sender->getReceivedByIdAtPhoenix(giftId, tier);
-    });
+    };
+    return sumOf(FriendsManager::allFriends, copiesFrom) + sumOf(FriendBotsManager::getFriendBots(), copiesFrom);
 }
 
 }  // namespace logic

@@ -13,7 +13,7 @@ public:
     // Copies of this member sent in this phoenix tier, to all friends.
     int sent() const { return _sent; }
     void setSent(int count);
-    // Summed over the gift histories of the friends who play.
+    // Summed over the gift histories of all friends and bots: a gift stays when its sender stops playing.
     double receivedAtCurrentPhoenix() const override;
 
     double costIncreaseFactor = 0;

@@ -1,4 +1,5 @@
 #include "Rules.h"
+#include "logic/managers/app/StorageManager.h"
 #include "logic/utils/FriendsSort.h"
 #include "support/kivsdk/Outcome.h"
 
@@ -73,6 +74,23 @@ TEST_F(Friends, ANewFriendReplacesOnlyAnInvitedNamesakeAndKeepsTheHistory) {
     EXPECT_EQ(byId("21")->sent(), 1);
     ASSERT_NE(byId("77"), nullptr);
     EXPECT_EQ(byId("22")->received(), 0);
+}
+
+TEST_F(Friends, TheGiftsOfAFriendWhoStoppedPlayingStayAndPay) {
+    // Facebook now lists the friend as invitable, under a token that changes.
+    const auto listUnderToken = [this](char letter) {
+        const Json invitable = {{"id", std::string(40, letter)}, {"name", "Old Friend"}};
+        network->script("/me/invitable_friends", stringify({{"data", Json::array({invitable})}}));
+    };
+    listUnderToken('a');
+    startWith({{"friends", {friendRecord("77", "Old Friend", CLOVER, "3")}}});
+    for (const char letter : {'b', 'c', 'd'}) {
+        EXPECT_EQ(ProfileManager::lps(), 4 * 5) << "three, and the bot's; before " << letter;
+        saveNow();
+        StorageManager::storeObject("facebook_invitable_friends_v2", nullptr);
+        listUnderToken(letter);
+        switchTo("Ann Lee");
+    }
 }
 
 TEST_F(Friends, ListsAreGroupedForTheScreens) {

@@ -319,6 +319,21 @@ TEST_F(Gifts, AChallengePaysOrCostsItsStakeAndJoinsTheCollectionOnlyWhenWon) {
     EXPECT_EQ(savedFromBob("2001c"), 2);
 }
 
+TEST_F(Gifts, QueuedChallengesKeepTheirSendersThroughANewLogin) {
+    const auto cleo = servers.account("Cleo Marsh");
+    startWith({{"levelInt", 6}});
+    for (const auto& sender : {bob, cleo}) {
+        servers.sendGifts(sender, me, GHOST);
+        poll();
+        openBundleFrom(sender.facebookId);
+    }
+    serverSave();
+    switchTo("Ann Lee");
+    while (const auto next = ChallengesManager::getNextChallenge()) ChallengesManager::setChallengeAsWon(next);
+    EXPECT_EQ(savedFromBob(GHOST), 1);
+    EXPECT_EQ(friendOf(cleo)->history().receivedEver(), 1);
+}
+
 TEST_F(Gifts, ARareGiftFoundInTheBackgroundIsAnnounced) {
     start();
     servers.sendGifts(bob, me, "1001e");

@@ -116,6 +116,17 @@ TEST_F(Luck, TheBoostEndsAtEightWithoutForfeitingTheNight) {
     EXPECT_NEAR(earned, ProfileManager::totalLps() * 86'400, ProfileManager::totalLps());
 }
 
+TEST_F(Luck, TheBoostEndsOnceOnTheDayThatTheClocksGoBack) {
+    start();
+    clock->zone = -1h;
+    goAwayFor(23h + 30min);
+    advance(5s);
+    EXPECT_THAT(shell.toasts, IsEmpty()) << "07:30";
+    goAwayFor(30min);
+    advance(5s);
+    EXPECT_THAT(shell.toasts, SizeIs(1));
+}
+
 TEST_F(Luck, AWrongDeviceClockDoesNotMoveTheGames) {
     const UtcMillis error = Millis(5h).count();
     clock->shiftWallTime(Millis(error));

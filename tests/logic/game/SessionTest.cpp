@@ -59,6 +59,13 @@ TEST_F(Session, TheNextPlayerInheritsNothing) {
                {"prestige", 1},
                {"goalsData14", goalAt(26, 0)},
                {"freeUpgradesIds", {"packs.1"}},
+               {"tipsClosed", {"coll_gifts"}},
+               {"helpPointerShown1", true},
+               {"inviteToRateShown", "true"},
+               {"smartMatchRenewalTimestamp", 4e12},
+               {"remainingSmartMatchCount", 0},
+               {"noGiftSentNotificationId", 11},
+               {"noGiftReceivedNotificationId", 12},
                {"wonders", {{{"id", "3001"}, {"count", "2"}}, {{"id", "3999"}, {"count", "1"}}}},
                {"friends", {friendRecord("77", "Old Friend", "1002c", "0,4", "0,3")}}});
     ASSERT_TRUE(GoalsManager::allGoalsComplete);
@@ -85,7 +92,50 @@ TEST_F(Session, TheNextPlayerInheritsNothing) {
     EXPECT_THAT(save["wonders"], IsEmpty());
     EXPECT_THAT(save["freeUpgradesIds"], IsEmpty());
     EXPECT_THAT(save["friends"], SizeIs(1));
+    EXPECT_THAT(save["tipsClosed"], IsEmpty());
+    EXPECT_EQ((Json{save["helpPointerShown1"], save["inviteToRateShown"], save["remainingSmartMatchCount"],
+                    save["noGiftSentNotificationId"], save["noGiftReceivedNotificationId"]}),
+              (Json{false, "false", 5, 0, 0}));
     EXPECT_TRUE(send(CLOVER, zorod())) << "the earlier send has ended";
+}
+
+TEST_F(Session, WhatTheScreenFinishesAfterALogoutGoesToNobody) {
+    const auto bob = servers.account("Bob Ray");
+    startWith({{"levelInt", 1000}});
+    ASSERT_TRUE(GiftsManager::pendingGiftsBundles.at(0)->isPhoenixEgg());
+    servers.sendGifts(bob, me, GHOST, 2);
+    poll();
+    openBundleFrom(bob.facebookId);
+    const auto playing = ChallengesManager::getNextChallenge();
+
+    GameManager::logout();
+    ChallengesManager::setChallengeAsWon(playing);
+    EXPECT_EQ(ChallengesManager::getNextChallenge(), nullptr);
+    GiftsManager::hatchPhoenixEgg();
+
+    useAccount("Cleo Marsh");
+    logIn();
+    EXPECT_EQ(ProfileManager::phoenix(), 0);
+    EXPECT_EQ(GameManager::totalCollectiblesOwned(), 1);
+    EXPECT_EQ(ChallengesManager::getNextChallenge(), nullptr);
+}
+
+TEST_F(Session, ALogoutEndsTheSendAndTheOpeningThatTheScreensWaitFor) {
+    const auto bob = servers.account("Bob Ray");
+    start();
+    servers.sendGifts(bob, me, HORSESHOE);
+    poll();
+    const auto listener = make<Object>();
+    std::vector<std::string> ended;
+    GiftsManager::sendGiftFail.add(listener, [&ended] { ended.push_back("send"); });
+    GiftsManager::openingBundleEnd.add(listener, [&ended] { ended.push_back("opening"); });
+    holdFacebookDialogs(*device);
+    GiftsManager::sendGift(gift(CLOVER), friendOf(bob), "home", "invite");
+    GiftsManager::openGifts(bundleFrom(bob.facebookId));
+
+    switchTo("Cleo Marsh");
+    EXPECT_THAT(ended, ElementsAre("send", "opening"));
+    EXPECT_EQ(gift(HORSESHOE)->receivedEver(), 0);
 }
 
 TEST_F(Session, LoggingBackInRestoresTheSameGame) {

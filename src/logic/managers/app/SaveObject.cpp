@@ -84,6 +84,19 @@ void readAllowances(const KivModel& player) {
     UpgradesManager::setAlwaysZindyExpiresOn(toNumber(player.getData("alwaysZindyExpiresOn")));
 }
 
+// Undoes what an earlier player's save left in the managers that a logout does not reset. The sound and music
+// switches stay as the device's owner had them.
+void startNewPlayer() {
+    ProfileManager::setXp(0);
+    GameManager::reset();
+    GameManager::wondersTipClosedTimestamp = 0;
+    GameManager::inviteToRateShown = false;
+    SmartMatchManager::smartMatchRenewalTimestamp = 0;
+    GoalsManager::setSavedGoalsProgress(nullptr);
+    LocalNotificationManager::noGiftSentNotificationId = 0;
+    LocalNotificationManager::noGiftReceivedNotificationId = 0;
+}
+
 }  // namespace
 
 Json SaveObject::write() {
@@ -128,11 +141,7 @@ bool SaveObject::isIn(const KivModel& player) {
 }
 
 void SaveObject::read(const KivModel& player) {
-    if (!isIn(player)) {
-        ProfileManager::setXp(0);
-        GoalsManager::setSavedGoalsProgress(nullptr);
-        return;
-    }
+    if (!isIn(player)) return startNewPlayer();
     readProfile(player);
     readBot(player);
     readPreferences(player);

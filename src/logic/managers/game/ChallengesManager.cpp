@@ -3,6 +3,8 @@
 #include <deque>
 
 #include "logic/managers/app/SaveManager.h"
+#include "logic/managers/game/FriendsManager.h"
+#include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/VariationsManager.h"
@@ -33,6 +35,12 @@ Ptr<ChallengeModel> challengeOf(const CollectibleTransactionModel& transaction) 
     return std::dynamic_pointer_cast<ChallengeModel>(transaction.collectible);
 }
 
+// Logging in again builds the friends anew, and a win must go to the history that is saved.
+Ptr<FriendModel> senderOf(const CollectibleTransactionModel& transaction) {
+    const auto sender = FriendsManager::getFriendByFacebookId(transaction.sender->fb_id);
+    return sender ? sender : std::dynamic_pointer_cast<FriendModel>(transaction.sender);
+}
+
 void endChallenge(bool won) {
     if (const auto transaction = std::exchange(currentTransaction, nullptr))
         TrackingManager::challengeResult(*transaction, won);
@@ -44,6 +52,13 @@ void endChallenge(bool won) {
 void ChallengesManager::init(Json& data) {
     if (wonders.empty() && member(data, "list").is_array()) buildWonders(data["list"].get_ref<Json::array_t&>());
     GiftsManager::openingBundleStart.add(WondersManager::pause);
+}
+
+void ChallengesManager::start() {
+    currentTransaction = nullptr;
+    std::erase_if(pendingChallengeTransactions, [](const auto& transaction) {
+        return transaction->recipient->kiv_id != ProfileManager::meModel->kiv_id;
+    });
 }
 
 Ptr<WonderModel> ChallengesManager::getWonderModelById(const std::string& id) {
@@ -61,14 +76,14 @@ void ChallengesManager::initChallengesSequence() {
 }
 
 Ptr<ChallengeModel> ChallengesManager::getNextChallenge() {
-    if (pendingChallengeTransactions.empty()) return nullptr;
+    if (!GameManager::initiated || pendingChallengeTransactions.empty()) return nullptr;
     currentTransaction = pendingChallengeTransactions.front();
     pendingChallengeTransactions.pop_front();
     TrackingManager::challengeOpened(*currentTransaction);
 
     // The queue can hold the same challenge from two friends, and the model has room for one.
     const auto challenge = challengeOf(*currentTransaction);
-    challenge->sender = std::dynamic_pointer_cast<FriendModel>(currentTransaction->sender);
+    challenge->sender = senderOf(*currentTransaction);
     return challenge;
 }
 
@@ -77,6 +92,7 @@ bool ChallengesManager::isLastPendingChallenges() {
 }
 
 void ChallengesManager::setChallengeAsWon(Ptr<ChallengeModel> challenge) {
+    if (!GameManager::initiated) return;
     ProfileManager::addLuck(challenge->rewardLuck());
     wonChallenges.push_back(challenge);
     if (challenge->receivedEver() == 0) GiftsManager::addCollectibleToBadge(challenge);
@@ -85,6 +101,7 @@ void ChallengesManager::setChallengeAsWon(Ptr<ChallengeModel> challenge) {
 }
 
 void ChallengesManager::setChallengeAsLost(Ptr<ChallengeModel> challenge) {
+    if (!GameManager::initiated) return;
     ProfileManager::addLuck(-challenge->rewardLuck());
     endChallenge(false);
 }

@@ -6,11 +6,14 @@
 
 namespace logic {
 
-// Queues the received challenges for play, and settles each one's result.
+// Queues the received challenges for play, and settles each one's result. The screen can play on after a forced
+// logout, so outside a game session there is no next challenge and a result counts for nothing.
 class ChallengesManager {
 public:
     // Takes the configuration's "wonders", whose list it leaves sorted by minimum level.
     static void init(Json& data);
+    // At the start of a game session: the queue keeps only what was sent to this player.
+    static void start();
     static Ptr<WonderModel> getWonderModelById(const std::string& id);
 
     static void stackChallengeTransaction(const Ptr<CollectibleTransactionModel>& transaction);

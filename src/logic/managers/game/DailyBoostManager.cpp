@@ -45,13 +45,14 @@ void showMaxNotice() {
 
 void resetIfWindowEnded() {
     if (DateTimeUtils::getNowUTCMilliseconds() <= windowEnd) return;
-    // The day that the clocks go back has 25 hours: its window ends at the real 08:00.
+    // When the clocks go back, 08:00 comes an hour after the window's end: the same window then lasts until it.
     const UtcMillis start = windowStart();
-    if (start + DateTimeUtils::MS_PER_DAY <= windowEnd) return;
+    const bool isSameWindow = start < windowEnd - DateTimeUtils::MS_PER_DAY / 2;
+    windowEnd = start + DateTimeUtils::MS_PER_DAY;
+    if (isSameWindow) return;
 
     boostFriends.clear();
     DailyBoostManager::dailyBoostFriendsChanged.dispatch();
-    windowEnd = start + DateTimeUtils::MS_PER_DAY;
     maxNoticeSeen = false;
     Shell::get().showToaster("Your Daily Boost has been reset.", "dailyBoost_reset_toaster_icon");
     // Offline luck counts from the last save, so one made in the background would forfeit the night.

@@ -292,6 +292,8 @@ void FriendsManager::setFriendsGameData(const Json& records) {
         }
         idsWithRecord.insert(person->fb_id);
         person->setGameData(record);
+        // A friend who has stopped playing is saved under a token from now on, and must not pass for a stale one.
+        if (!person->isZindyPlayer()) person->isInvitable = true;
     }
     KivFriendsManager::findKivUsersByFacebookIds(smartMatchIds, false, true);
 }

@@ -10,6 +10,7 @@
 #include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/app/SaveManager.h"
 #include "logic/managers/app/StartupManager.h"
+#include "logic/managers/game/ChallengesManager.h"
 #include "logic/managers/game/DailyBoostManager.h"
 #include "logic/managers/game/FriendBotsManager.h"
 #include "logic/managers/game/FriendsManager.h"
@@ -54,6 +55,7 @@ void GameManager::init() {
     LuckManager::awardAlwaysZindy();
     GiftsManager::getFacebookRequests();
     SmartMatchManager::init();
+    ChallengesManager::start();
     OSWidgetManager::init();
     totalCollectibles += AppConstants::PHOENIXES_MAX;
     setTotalCollectiblesOwned(collectiblesOwned + ProfileManager::phoenix());

@@ -204,7 +204,8 @@ void GiftsManager::createPhoenixEgg() {
 }
 
 void GiftsManager::hatchPhoenixEgg() {
-    std::erase_if(pendingGiftsBundles, std::mem_fn(&PendingGiftsBundle::isPhoenixEgg));
+    // The egg's overlay can outlast a forced logout, which takes the egg away.
+    if (std::erase_if(pendingGiftsBundles, std::mem_fn(&PendingGiftsBundle::isPhoenixEgg)) == 0) return;
     ProfileManager::resetProfileAfterHatching();
 }
 

@@ -42,6 +42,7 @@ public:
     // Puts the bundle in place of its sender's earlier one.
     static void setBundle(const Ptr<PendingGiftsBundle>& bundle);
     static void createPhoenixEgg();
+    // Does nothing without an egg.
     static void hatchPhoenixEgg();
 
     static void addCollectibleToBadge(const Ptr<Collectible>& collectible);
