@@ -4,13 +4,13 @@
 
 #include "ZindyKiv.h"
 #include "logic/AppConstants.h"
-#include "logic/managers/app/LoginManager.h"
 #include "logic/managers/app/SaveManager.h"
 #include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/WondersManager.h"
 #include "platform/core/Text.h"
 #include "platform/desktop/AlertExtension.h"
 #include "ui/ViewController.h"
+#include "ui/controls/FacebookLoginButton.h"
 #include "ui/screens/AppScreen.h"
 
 namespace test {
@@ -152,7 +152,7 @@ void Player::launchToHome() {
 
 void Player::signIn() {
     if (!launched) launchToLogin();
-    LoginManager::loginWithFacebook();
+    waitFor<FacebookLoginButton>().tap();
     waitForSession();
 }
 

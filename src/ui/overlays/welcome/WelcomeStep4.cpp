@@ -43,7 +43,7 @@ void WelcomeStep4::initialize() {
     body = content->addChild(makeBody(L("tutorial_20"), 60));
     body->setLeading(-byCs(8));
     placeBelow(*title, *bot, byCs(40));
-    placeBelow(*body, *title);
+    placeBelow(*body, *title, byCs(10));
     buildList();
     centerY(*content, stageHeight / 2);
     boxRestY = stageHeight / 2 - content->y();
@@ -54,7 +54,7 @@ void WelcomeStep4::buildList() {
     const double rowHeight = byCs(WelcomeItem::HEIGHT);
     listWindow = content->add<Container>();
     listWindow->setClipRect({0, 0, stageWidth, ROWS_IN_SIGHT * rowHeight});
-    listWindow->add<Quad>(stageWidth, 1, WelcomeItem::LINE_COLOR);
+    listWindow->add<Quad>(stageWidth, 1, WelcomeItem::LINE_COLOR)->setTouchable(false);
     rows = listWindow->addChildAt(make<Container>(), 0);
     for (int i = 0; i < ROW_COUNT && regularItem(i); ++i) {
         const auto row = rows->add<WelcomeItem>();
