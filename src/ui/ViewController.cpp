@@ -19,6 +19,9 @@
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/LoginScreen.h"
 #include "ui/screens/WelcomeScreen.h"
+#include "ui/screens/CollectionDetailsScreen.h"
+#include "ui/screens/CollectionScreen.h"
+#include "ui/screens/UpgradesScreen.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
 #pragma GCC diagnostic ignored "-Wunused-function"   // wire
@@ -129,15 +132,11 @@ void ViewController::displayFriendsScreen() {
 }
 
 void ViewController::displayCollectionScreen() {
-#if 0   // wire: CollectionScreen
     display<CollectionScreen>(AppScreen::COLLECTION_SCREEN);
-#endif  // wire
 }
 
 void ViewController::displayCollectionDetailsScreen() {
-#if 0   // wire: CollectionDetailsScreen
     display<CollectionDetailsScreen>(AppScreen::COLLECTION_DETAILS_SCREEN);
-#endif  // wire
 }
 
 void ViewController::displayFindMorePlayersScreen() {
@@ -145,11 +144,9 @@ void ViewController::displayFindMorePlayersScreen() {
 }
 
 void ViewController::displayUpgradesScreen(int tabId, std::optional<TrackingRecord> toTrackOnPurchase) {
-#if 0   // wire: UpgradesScreen
     UpgradesScreen::tabIdToDisplayOnDisplay = tabId;
     UpgradesScreen::toTrackOnPurchase = std::move(toTrackOnPurchase);
     display<UpgradesScreen>(AppScreen::UPGRADES_SCREEN);
-#endif  // wire
 }
 
 void ViewController::goBack() {

@@ -26,6 +26,9 @@
 #include "ui/popups/GrantFriendsListPopup.h"
 #include "ui/popups/UnlockSmartMatchInvitePopup.h"
 #include "ui/popups/UpgradesInvitePopup.h"
+#include "ui/overlays/zorod/ZorodBrokenOverlay.h"
+#include "ui/overlays/zorod/ZorodRepairedOverlay.h"
+#include "ui/overlays/zorod/ZorodBreakingOverlay.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
 #pragma GCC diagnostic ignored "-Wunused-function"   // wire
@@ -39,13 +42,9 @@ constexpr Millis LEVEL_UP_DELAY = 3500ms;
 constexpr Millis ZOROD_STATE_DELAY = 3000ms;
 
 Ptr<DisplayObject> makeZorodOverlay(const FriendBotModel& zorod) {
-#if 0  // wire: ZorodBreakingOverlay ZorodBrokenOverlay ZorodRepairedOverlay
     if (zorod.isBreaking) return make<ZorodBreakingOverlay>();
     if (zorod.isBroken) return make<ZorodBrokenOverlay>();
     return make<ZorodRepairedOverlay>();
-#else
-    return {};
-#endif  // wire
 }
 
 }  // namespace
@@ -113,10 +112,8 @@ void ViewController::displayLevelingUpAnimation(const Ptr<LevelModel>& previousL
 }
 
 void ViewController::onZorodStateChange() {
-#if 0   // wire: ZorodBreakingOverlay ZorodBrokenOverlay ZorodRepairedOverlay
     const auto overlay = makeZorodOverlay(*FriendBotsManager::zorodModel());
     loop().after(ZOROD_STATE_DELAY, {this, [this, overlay] { addChild(overlay); }});
-#endif  // wire
 }
 
 void ViewController::displayUpgradeSuccessOverlay(const Ptr<UpgradeModel>& upgrade) {

@@ -1,5 +1,7 @@
 #include "ui/controls/TopButtons.h"
 
+#include "ui/controls/Badge.h"
+
 namespace ui {
 
 TopButtons::TopButtons(const std::vector<std::string>& labels, LabelColors labelColors, std::string textureBaseName,
@@ -51,6 +53,13 @@ int TopButtons::toggleState() const {
 void TopButtons::lockBtn(int index, bool locked) {
     const bool changed = locked ? lockedButtons.insert(index).second : lockedButtons.erase(index) > 0;
     if (changed) dress(index, locked);
+}
+
+void TopButtons::setBadge(int index, int value) {
+    const auto badge = make<Badge>();
+    badge->setPaddingLeft(byCs(8));
+    badge->setValue(value);
+    btns.at(index)->setIcon(badge);
 }
 
 void TopButtons::onTap(int index) {

@@ -27,6 +27,8 @@ public:
     int toggleState() const;
     // A locked tab ignores taps.
     void lockBtn(int index, bool locked = true);
+    // Shows a number after the label; 0 shows none.
+    void setBadge(int index, int value);
     Ptr<Button> getButtonByIndex(int index) const { return btns.at(index); }
 
 protected:

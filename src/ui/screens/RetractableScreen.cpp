@@ -62,8 +62,9 @@ void RetractableScreen::layOutPicture() {
 }
 
 void RetractableScreen::layOutList() {
-    _list->setY(listOffsetY);
-    _list->setSize(width(), height() - top() - Footer::headerHeight() - listOffsetY);
+    const double listWidth = std::min(width(), maxListWidth);
+    _list->setPosition(roundHalfUp((width() - listWidth) / 2), listOffsetY);
+    _list->setSize(listWidth, height() - top() - Footer::headerHeight() - listOffsetY);
 }
 
 double RetractableScreen::retractedLine(double rowHeight) const {

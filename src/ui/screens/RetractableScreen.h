@@ -39,6 +39,8 @@ protected:
     int buttonsMinPositionOffset = 30;
     // The list's y in the content area.
     double listOffsetY = 0;
+    // On a wider screen the list is centred.
+    double maxListWidth = sW();
     // Null until the first tip.
     Ptr<ScreenTip> screenTip;
 
