@@ -12,19 +12,16 @@
 #include "ui/controls/Toaster.h"
 #include "ui/graphics/GradientBackground.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/CollectionDetailsScreen.h"
+#include "ui/screens/CollectionScreen.h"
 #include "ui/screens/FindMorePlayersScreen.h"
 #include "ui/screens/FriendsScreen.h"
 #include "ui/screens/GiftsScreen.h"
 #include "ui/screens/HeaderScreen.h"
 #include "ui/screens/HomeScreen.h"
 #include "ui/screens/LoginScreen.h"
-#include "ui/screens/WelcomeScreen.h"
-#include "ui/screens/CollectionDetailsScreen.h"
-#include "ui/screens/CollectionScreen.h"
 #include "ui/screens/UpgradesScreen.h"
-
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
-#pragma GCC diagnostic ignored "-Wunused-function"   // wire
+#include "ui/screens/WelcomeScreen.h"
 
 namespace ui {
 

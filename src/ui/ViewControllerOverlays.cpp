@@ -22,16 +22,13 @@
 #include "ui/overlays/upgrades/UpgradeFastForwardOverlay.h"
 #include "ui/overlays/upgrades/UpgradeWonderPacksOverlay.h"
 #include "ui/overlays/wonders/WondersView.h"
+#include "ui/overlays/zorod/ZorodBreakingOverlay.h"
+#include "ui/overlays/zorod/ZorodBrokenOverlay.h"
+#include "ui/overlays/zorod/ZorodRepairedOverlay.h"
 #include "ui/popups/GoalHelpPopup.h"
 #include "ui/popups/GrantFriendsListPopup.h"
 #include "ui/popups/UnlockSmartMatchInvitePopup.h"
 #include "ui/popups/UpgradesInvitePopup.h"
-#include "ui/overlays/zorod/ZorodBrokenOverlay.h"
-#include "ui/overlays/zorod/ZorodRepairedOverlay.h"
-#include "ui/overlays/zorod/ZorodBreakingOverlay.h"
-
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // wire
-#pragma GCC diagnostic ignored "-Wunused-function"   // wire
 
 namespace ui {
 

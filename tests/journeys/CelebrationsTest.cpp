@@ -31,7 +31,7 @@ protected:
     void giftZorod() {
         player.tap("Zorod");
         player.waitForNo<HomeScreen>();
-        player.tap(GiftsManager::getBestGiftAtLevel()->name);
+        player.tap(GiftsManager::getGiftById("1001")->name);
     }
 
     void openBundle() {
@@ -45,7 +45,7 @@ protected:
     }
 
     void levelUpFrom(int level) {
-        signInWith({.luck = 1e9, .level = level, .progression = 0.999});
+        signInWith({.luck = 1e9, .level = level, .progression = 0.97});
         giftZorod();
         player.waitFor<LevelinUpOverlay>();
     }

@@ -78,7 +78,8 @@ protected:
         player.tapPicture("header_share_btn");
         player.wait(1s);
         player.shot(shotName);
-        player.waitUntil("the share sheet", [&] { return sheet.calls("showShare").size() > before; }, 1100ms);
+        player.waitUntil(
+            "the share sheet", [&] { return sheet.calls("showShare").size() > before; }, 1100ms);
         EXPECT_FALSE(player.find<GiftsOpeningRecapViewItem>());
         player.tap("OK");
 
@@ -96,7 +97,7 @@ TEST_F(Collection, TheThreeTabsShowWhatIsOwnedAndHintAtTheRest) {
     visit();
     player.shot("collection-gifts");
     EXPECT_TRUE(player.sees(fmt::format("15/{}", GameManager::totalCollectibles)));
-    EXPECT_TRUE(player.sees("1%"));
+    EXPECT_TRUE(player.sees(fmt::format("{}%", 1500 / GameManager::totalCollectibles)));
     EXPECT_FALSE(player.sees(gift("1003")->name));
 
     player.tap(*tileOf("1005"));

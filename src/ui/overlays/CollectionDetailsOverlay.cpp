@@ -29,7 +29,7 @@ void CollectionDetailsOverlay::init() {
     flyCardTo(target, 1).onComplete(detailsItemHD, &CollectionDetailsItemHD::loadHD);
 
     addChild(bgButton)->triggered.add(this, &CollectionDetailsOverlay::zoomBack);
-    if (Share::instance().isSupported()) addShareButton();
+    if (nativeExtensions::Share::instance().isSupported()) addShareButton();
 }
 
 void CollectionDetailsOverlay::addDescription(double top) {

@@ -59,7 +59,7 @@ void CollectionDetailsScreen::init() {
     heading = scrollContainer->content().add<Container>();
     cards = scrollContainer->content().add<Control>();
 
-    if (Share::instance().isSupported()) {
+    if (nativeExtensions::Share::instance().isSupported()) {
         const auto shareButton = makeImageButton("header_share_btn", HEADER_HEIGHT);
         shareButton->triggered.add(this, [this] { NativeSharingManager::shareFamily(model); });
         header->setRightItems({shareButton});
@@ -128,7 +128,8 @@ double CollectionDetailsScreen::buildHeading() {
         diamond->setY(byCs(30));
         placeBelow(*name, *diamond, byCs(10));
     }
-    const auto description = heading->addChild(makeLabel(model->description, Fonts::AVENIR_ROMAN, 26, Colors::GREY_DARK));
+    const auto description =
+        heading->addChild(makeLabel(model->description, Fonts::AVENIR_ROMAN, 26, Colors::GREY_DARK));
     description->setWidth(byCs(DESCRIPTION_WIDTH));
     description->setY(name->y() + byCs(80));
 

@@ -13,7 +13,8 @@ namespace {
 // The framed postcard swings in over a dimmed stage, is photographed, and drops out as the share sheet opens.
 class ShareAnimation : public Container {
 public:
-    ShareAnimation(Ptr<Control> postcard, std::string text) : postcard(std::move(postcard)), shareObject{std::move(text)} {}
+    ShareAnimation(Ptr<Control> postcard, std::string text)
+        : postcard(std::move(postcard)), shareObject{std::move(text)} {}
 
     void init() override {
         Tween::to(addChild(makeDimmer(0)), 0.3, {prop::alpha(0.7)}).ease(Ease::QuartOut);
@@ -31,18 +32,20 @@ private:
     Ptr<Container> addFramedPostcard() {
         const double border = byCs(4);
         auto framed = add<Container>();
-        framed->add<Quad>(postcard->width() + 2 * border, postcard->height() + 2 * border)->setPosition(-border, -border);
+        framed->add<Quad>(postcard->width() + 2 * border, postcard->height() + 2 * border)
+            ->setPosition(-border, -border);
         framed->addChild(postcard);
         return framed;
     }
 
     void openSheet() {
-        if (Share::instance().isSupported()) Share::instance().showShare(shareObject, picture);
+        auto& sheet = nativeExtensions::Share::instance();
+        if (sheet.isSupported()) sheet.showShare(shareObject, picture);
         removeFromParent(true);
     }
 
     Ptr<Control> postcard;
-    ShareObject shareObject;
+    nativeExtensions::ShareObject shareObject;
     Bitmap picture;
 };
 
