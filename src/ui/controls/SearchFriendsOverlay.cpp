@@ -77,10 +77,12 @@ void SearchFriendsOverlay::onRowChosen() {
 
 void SearchFriendsOverlay::draw() {
     if (!isInvalid(Invalid::SIZE)) return;
-    background->setSize(width(), sH());
-    veil->setSize(width(), height());
+    // The footer's counters stay on top, and would be unreadable without their band.
+    const double bottom = sH() - Assets::getTexture("footer_bg")->height();
+    background->setSize(width(), bottom);
+    veil->setSize(width(), bottom - veil->y());
     searchBar->setWidth(width());
-    list->setSize(width(), sH() - list->y());
+    list->setSize(width(), bottom - list->y());
 }
 
 }  // namespace ui

@@ -185,7 +185,8 @@ void GiftsScreen::placeFriendMarker() {
     friendMarker->setVisible(HomeScreen::selectedFriend && !showsChallenges());
 
     const double highest = tabs->height() / 2 + byCs(buttonsMinPositionOffset) + byCs(70);
-    const double lowest = giftsList->y() + giftsList->height() - byCs(100);
+    // The footer's band overlaps the end of the list, and must not hide the arrow.
+    const double lowest = bottomBg->y() - top() - byCs(100);
     const double besideHeader = giftsList->y() + giftsList->layout()->paddingTop() -
                                 giftsList->verticalScrollPosition() + recommendedOffset - byCs(22);
     friendMarker->setPosition(width() - friendPicture->width() - byCs(10),

@@ -1,0 +1,113 @@
+#include "logic/models/FriendModel.h"
+#include "logic/models/ItemModel.h"
+#include "support/ui/Journey.h"
+#include "ui/controls/FriendsList.h"
+#include "ui/controls/GiftingSteps.h"
+#include "ui/controls/SearchBar.h"
+#include "ui/controls/SmartMatchButton.h"
+#include "ui/renderers/FriendListItemRenderer.h"
+#include "ui/renderers/GiftsListHeaderRenderer.h"
+#include "ui/screens/GiftShopGroups.h"
+
+namespace test {
+namespace {
+
+using GiftingViews = ViewTest;
+
+class FriendAtLevel : public FriendModel {
+public:
+    explicit FriendAtLevel(int level, const std::string& id = "7")
+        : FriendModel(playerRecord(id, "Bob", "Martin")), level(level) {}
+    int levelInt() const override { return level; }
+
+private:
+    int level;
+};
+
+// Each group as its title, its size and a star if it is recommended.
+std::string outline(const GiftShopGroups& shop) {
+    std::string text;
+    for (const auto& [header, children] : shop.groups) {
+        const auto& heading = *header.record<GiftGroupHeading>();
+        text += heading.title + " x" + std::to_string(children.size()) + (heading.recommended ? "*; " : "; ");
+    }
+    return text;
+}
+
+TEST_F(GiftingViews, TheShopEndsWithOneLockedGiftAndRecommendsByTheFriendsLevel) {
+    std::vector<Ptr<GiftModel>> gifts;
+    for (const int level : {1, 1, 2, 4, 4, 6, 6}) {
+        gifts.push_back(make<ItemModel>(Json::object()));
+        gifts.back()->levelMin = level;
+    }
+    const struct {
+        int player;
+        int other;
+        const char* outline;
+        std::optional<double> offset;
+    } cases[] = {
+        {1, 1, "Level 1 x2*; From Level 2 x1; ", 0},
+        {4, 7, "Level 1 x2; Level 2 x1; Level 4 x2*; From Level 6 x1; ", 600},
+        {4, 2, "Level 1 x2; Level 2 x1*; Level 4 x2; From Level 6 x1; ", 390},
+        {4, 3, "Level 1 x2; Level 2 x1*; Level 4 x2; From Level 6 x1; ", 390},
+        {3, 9, "Level 1 x2; Level 2 x1*; From Level 4 x1; ", 390},
+        {9, 8, "Level 1 x2; Level 2 x1; Level 4 x2; Level 6 x2; ", {}},
+    };
+    for (const auto& each : cases) {
+        const GiftShopGroups shop(gifts, each.player, make<FriendAtLevel>(each.other));
+        EXPECT_EQ(outline(shop), each.outline);
+        EXPECT_EQ(shop.recommendedOffset, each.offset) << each.outline;
+    }
+    EXPECT_FALSE(GiftShopGroups(gifts, 4).recommendedOffset);
+}
+
+TEST_F(GiftingViews, ALateDownloadDoesNotShowTheFormerFriendAsRecipient) {
+    const auto slow = make<FriendAtLevel>(1, "100");
+    const auto quick = make<FriendAtLevel>(1, "200");
+    slow->picture_url = quick->picture_url = settings().assetHost + "/images/fb_silhouette.png";
+    const auto quicksFace = solidTexture(20, 40, 0xFF00FF00);
+    Assets::addTexture(Assets::profilePictureName("200"), quicksFace);
+    const auto steps = stage->add<GiftingSteps>();
+
+    steps->displayFriend(slow);
+    steps->displayFriend(quick);
+    waitUntil("the download", [] { return Assets::getTexture(Assets::profilePictureName("100")) != nullptr; });
+
+    const auto shown = std::dynamic_pointer_cast<Image>(find<GiftingStepSlot>()->picture());
+    EXPECT_EQ(shown->texture(), quicksFace);
+    EXPECT_DOUBLE_EQ(shown->width(), 71) << "A tall picture covers the circle";
+}
+
+TEST_F(GiftingViews, MoreThanTwentyRowsBringTheSearch) {
+    const auto list = make<FriendsList>();
+    const auto firstRowOf = [&](size_t friends, bool withSmartMatch) {
+        list->withSmartMatchButton = withSmartMatch;
+        list->setData({{.children = FriendList(friends, make<FriendAtLevel>(1))}});
+        return list->groups().front().children.front().text();
+    };
+    EXPECT_EQ(firstRowOf(20, false), "");
+    EXPECT_EQ(firstRowOf(21, false), "searchBarButton");
+    EXPECT_EQ(firstRowOf(19, true), "smartMatchButton");
+    EXPECT_EQ(firstRowOf(20, true), "searchBarButton");
+}
+
+TEST_F(GiftingViews, ARecycledFriendRowShowsOnlyItsNewItem) {
+    const auto bob = make<FriendAtLevel>(3);
+    const auto row = stage->add<FriendListItemRenderer>();
+    row->setWidth(sW());
+    for (const ListItem& item : std::vector<ListItem>{"searchBarButton", bob, "smartMatchButton", bob}) {
+        row->setData(item);
+        runFrames();
+        EXPECT_EQ(find<SearchBar>() != nullptr, item == "searchBarButton");
+        EXPECT_EQ(find<SmartMatchButton>() != nullptr, item == "smartMatchButton");
+        EXPECT_EQ(sees("Bob Martin"), item == bob);
+    }
+
+    bob->firstname = "<b>Rob";
+    bob->change.dispatch();
+    runFrames();
+    EXPECT_TRUE(sees("<b>Rob Martin"));
+}
+
+}  // namespace
+}  // namespace test
