@@ -44,6 +44,9 @@ void SearchFriendsOverlay::init() {
     veil->setAlpha(0.6);
     veil->triggered.add(this, &SearchFriendsOverlay::close);
 
+    // The footer's counters stay on top of the overlay, and would be unreadable without their band.
+    footerBand = addChild(Assets::getImage("footer_bg"));
+
     addedToStage.add(this, &SearchFriendsOverlay::onOpened);
     removedFromStage.add(this, &SearchFriendsOverlay::onClosed);
 }
@@ -77,12 +80,12 @@ void SearchFriendsOverlay::onRowChosen() {
 
 void SearchFriendsOverlay::draw() {
     if (!isInvalid(Invalid::SIZE)) return;
-    // The footer's counters stay on top, and would be unreadable without their band.
-    const double bottom = sH() - Assets::getTexture("footer_bg")->height();
-    background->setSize(width(), bottom);
-    veil->setSize(width(), bottom - veil->y());
+    background->setSize(width(), sH());
+    veil->setSize(width(), height());
     searchBar->setWidth(width());
-    list->setSize(width(), bottom - list->y());
+    list->setSize(width(), sH() - list->y());
+    footerBand->setWidth(width());
+    alignBottom(*footerBand, sH());
 }
 
 }  // namespace ui

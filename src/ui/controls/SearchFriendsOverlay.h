@@ -35,6 +35,7 @@ private:
     Ptr<SearchBar> searchBar;
     Ptr<ZindyGroupedList> list;
     Ptr<Button> veil;
+    Ptr<Image> footerBand;
 };
 
 }  // namespace ui
