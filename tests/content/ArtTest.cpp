@@ -1,5 +1,6 @@
 #include <pugixml.hpp>
 
+#include "logic/assets/SliceTables.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Text.h"
 #include "support/Runtime.h"
@@ -76,43 +77,17 @@ int unevenness(const Bitmap& picture, Span columns, Span rows) {
 }
 
 TEST(Art, SlicedPicturesStretchCleanly) {
-    const struct {
-        const char* names;
-        Span columns;
-        Span rows;
-    } slices[] = {
-        {"friend_searchbar_bg", {52, 30}},
-        {"friend_searchcancel_bg", {10, 30}},
-        {"home_topBtn_left_off home_topBtn_left_on home_topBtn_right_off home_topBtn_right_on", {27, 21}},
-        {"home_egg_wait_off home_egg_wait_on home_egg_hatch_off home_egg_hatch_on welcome_button_bgOff", {27, 21}},
-        {"gifts_topBtn_left_off gifts_topBtn_left_on gifts_topBtn_left_disabled", {27, 21}},
-        {"gifts_topBtn_right_off gifts_topBtn_right_on gifts_topBtn_right_disabled", {6, 23}},
-        {"coll_topBtn_left_off coll_topBtn_left_on upgrades_topBtn_left_off upgrades_topBtn_left_on", {27, 21}},
-        {"coll_topBtn_middle_off coll_topBtn_middle_on upgrades_topBtn_middle_off upgrades_topBtn_middle_on", {3, 3}},
-        {"coll_topBtn_right_off coll_topBtn_right_on upgrades_topBtn_right_off upgrades_topBtn_right_on", {6, 23}},
-        {"suggestedButton roundedCornersButton", {12, 36}},
-        {"colld_lps_bg colld_lpsOff_bg colld_badluck_bg", {16, 20}},
-        {"recap_points_bg", {10, 6}},
-        {"upgradeOverlayArrow", {10, 60}},
-        {"wondersInterstitialButton", {20, 10}},
-        {"vertical-scroll-bar-thumb-skin", {}, {5, 14}},
-        {"popup_panel", {18, 4}, {18, 4}},
-        {"gift_luck_btn_bgOff", {10, 17}, {10, 10}},
-        {"coll_item_list_bgOff coll_item_list_bgOn card_stroke_complete", {6, 15}, {6, 14}},
-        {"tips_bg", {8, 27}, {8, 14}},
-        {"canvas_luck_bg", {12, 21}, {12, 21}},
-        {"card_stroke1 card_stroke2 card_stroke3", {55, 10}, {50, 15}},
-        {"card_stroke1_grey card_stroke2_grey card_stroke3_grey", {55, 10}, {50, 15}},
-    };
     const BakedSheet atlas("atlases/ui");
-    for (const auto& [names, columns, rows] : slices) {
-        for (const std::string& name : text::split(names, " ")) {
-            const Bitmap picture = atlas.region(name);
-            ASSERT_GT(picture.width, columns.start + columns.length) << name;
-            ASSERT_GT(picture.height, rows.start + rows.length) << name;
-            EXPECT_LE(unevenness(picture, columns, rows), 2) << name;
-        }
+    const auto expectEven = [&](const char* name, const Rect& middle) {
+        const Bitmap picture = atlas.region(name);
+        ASSERT_GT(picture.width, middle.right()) << name;
+        ASSERT_GT(picture.height, middle.bottom()) << name;
+        EXPECT_LE(unevenness(picture, Span(middle.x, middle.width), Span(middle.y, middle.height)), 2) << name;
+    };
+    for (const auto& [name, first, second, vertical] : logic::THREE_SLICES) {
+        expectEven(name, vertical ? Rect{0, first, 0, second} : Rect{first, 0, second, 0});
     }
+    for (const auto& [name, center] : logic::NINE_SLICES) expectEven(name, center);
 }
 
 TEST(Art, EveryPictureShowsSomethingButTheBlankOne) {

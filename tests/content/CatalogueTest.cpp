@@ -153,6 +153,12 @@ TEST(Strings, CoverTheGoalsAndUpgradesInBothLanguages) {
     for (const std::string& id : needed) EXPECT_TRUE(ids.contains(id)) << id;
 }
 
+TEST(Strings, FrenchPunctuationCannotWrapOntoALineOfItsOwn) {
+    for (const Json& record : readData("strings")) {
+        EXPECT_THAT(toText(record["fr_FR"]), testing::Not(testing::ContainsRegex(" [!?:;%]"))) << record["id"];
+    }
+}
+
 TEST_F(Catalogue, EveryGiftHasItsOwnFacebookObjectInProductionOnly) {
     const Json production = readData("facebook_object_ids_prod");
     std::set<std::string> objects;

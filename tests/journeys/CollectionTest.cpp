@@ -221,6 +221,10 @@ TEST_F(Collection, ThePhoenixesComeFirstAndCanBeShared) {
     EXPECT_TRUE(player.sees(L("my_collection_7b")));
 
     EXPECT_EQ(share("share-phoenix").first, shareText("share_family", "Phoenix"));
+
+    player.tap(*player.findAll<Card>()[0]);
+    player.expectScreen<CollectionDetailsOverlay>("phoenix-zoomed", 2s);
+    EXPECT_TRUE(player.sees(L("phoenix_description_1")));
 }
 
 TEST_F(Collection, TheNextAccountSeesItsOwnCollection) {

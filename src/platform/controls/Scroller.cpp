@@ -83,7 +83,11 @@ bool Scroller::scrollByWheel(double steps) {
 
 void Scroller::onTouch(const Touch& touch) {
     if (!isEnabled()) return stopScrolling();
-    if (!press.follow(touch)) return;
+    if (!press.follow(touch)) {
+        // The first finger may scroll at any moment, so no other may press anything meanwhile.
+        if (touch.began()) Stage::current().touches().claim(touch.id, *this);
+        return;
+    }
     if (touch.began()) {
         grab(touch);
     } else if (touch.moved()) {

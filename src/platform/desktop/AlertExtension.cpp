@@ -21,6 +21,8 @@ void AlertExtension::showNext() {
     const auto shown = Stage::current().nativeLayer().add<AlertDialog>(requests.front().texts, fonts);
     shown->answered.add(this, &AlertExtension::close);
     dialog = shown;
+    // A finger that is already down would otherwise finish its tap under the alert. Last, since listeners run.
+    Stage::current().touches().cancelAll();
 }
 
 void AlertExtension::close(int button) {

@@ -1,5 +1,6 @@
 #include "ui/overlays/CollectionDetailsOverlay.h"
 
+#include "logic/models/ItemPhoenixModel.h"
 #include "nativeExtensions/Share.h"
 #include "ui/controls/CollectionDetailsItem.h"
 #include "ui/controls/CollectionDetailsItemHD.h"
@@ -9,6 +10,12 @@ namespace ui {
 namespace {
 
 constexpr double SMALL_SCALE = 1.0 / CollectionDetailsItemHD::sizeFactor;
+
+// A phoenix has no row in the configuration, so its line is among the texts.
+std::string descriptionOf(const Collectible& model) {
+    return dynamic_cast<const ItemPhoenixModel*>(&model) ? L("phoenix_description_" + model.kind_id())
+                                                         : model.description;
+}
 
 }  // namespace
 
@@ -33,7 +40,7 @@ void CollectionDetailsOverlay::init() {
 }
 
 void CollectionDetailsOverlay::addDescription(double top) {
-    descField = addChild(makeLabel(detailsItem->model->description, Fonts::AVENIR_ROMAN, 28));
+    descField = addChild(makeLabel(descriptionOf(*detailsItem->model), Fonts::AVENIR_ROMAN, 28));
     descField->setWidth(sW() - byCs(120));
     descField->setPosition(byCs(60), top);
     fadeIn(*descField, 1.5).delay(0.6);

@@ -98,6 +98,16 @@ TEST_F(ListTest, ATapSelectsButADragThatScrollsDoesNot) {
     EXPECT_EQ(TestRow::buttonTaps, 3);
 }
 
+TEST_F(ListTest, ASecondFingerPressesNothingWhileTheFirstScrolls) {
+    press({100, 450});
+    press({300, 250}, 1);
+    moveTo({100, 410});
+    release({300, 250}, 1);
+    EXPECT_GT(position(), 0);
+    EXPECT_EQ(chosen, Texts{});
+    EXPECT_EQ(TestRow::buttonTaps, 0);
+}
+
 TEST_F(ListTest, AThrowGlidesOnUntilAFingerStopsIt) {
     drag({300, 450}, {300, 150}, 200ms);
     advance(200ms);

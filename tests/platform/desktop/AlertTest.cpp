@@ -49,7 +49,10 @@ TEST_F(AlertTest, AlertsQueueAndEachButtonReachesItsOwnCallback) {
 TEST_F(AlertTest, TakesEveryTouchWhileShown) {
     int taps = 0;
     stage->add<Button>(make<Quad>(640, 1136))->triggered.add(unowned, [&] { ++taps; });
+    runFrames();
+    press({5, 5});
     show("Oops", "OK");
+    release({5, 5});
     for (const Point point : {Point{5, 5}, Point{320, 530}, Point{630, 1130}}) tap(point);
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(answers, "");

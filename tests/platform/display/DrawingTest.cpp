@@ -145,10 +145,16 @@ TEST_F(Drawing, AShapeFillsConcaveOutlinesAndCurves) {
 TEST_F(Drawing, TurnedEdgesAreSmoothAndHairlinesNeverVanish) {
     put<Quad>({100, 100}, 200, 50, BLACK)->setRotation(0.1);
     put<Quad>({0, 10.6}, 50, 0.7, BLACK);
+    const auto clipped = put<Container>({100, 300});
+    clipped->add<Quad>(1000, 1000, BLACK)->alignPivot();
+    clipped->setClipRect({0, 0, 200, 50});
+    clipped->setRotation(0.1);
     const Bitmap picture = pixels();
-    std::set<uint32_t> shades;
-    for (int x = 110; x < 290; ++x) shades.insert(picture.pixel(x, 110));
-    EXPECT_GE(shades.size(), 8u);
+    for (const int y : {110, 310}) {
+        std::set<uint32_t> shades;
+        for (int x = 110; x < 290; ++x) shades.insert(picture.pixel(x, y));
+        EXPECT_GE(shades.size(), 8u) << y;
+    }
     EXPECT_LT(picture.pixel(20, 10) & 0xFF, 200u);
 }
 

@@ -5,6 +5,7 @@
 #include "bake/BakeError.h"
 #include "bake/catalogue/Economy.h"
 #include "bake/catalogue/Family.h"
+#include "bake/catalogue/Strings.h"
 #include "logic/utils/ConfigRules.h"
 #include "platform/core/Numbers.h"
 
@@ -53,7 +54,7 @@ private:
                                 {"name-en_US", entry.name.english},
                                 {"name-fr_FR", entry.name.french},
                                 {"description-en_US", entry.description.english},
-                                {"description-fr_FR", entry.description.french}});
+                                {"description-fr_FR", bindFrenchPunctuation(entry.description.french)}});
             }
         }
         return rows;
@@ -148,7 +149,7 @@ private:
                     {"in_background_only", family.has("daily") ? "true" : "false"},
                     {"asset_ids", family.picture},
                     {"animation_id", family.setting("pattern")},
-                    {"interaction_id", "1"},
+                    {"interaction_id", family.has("flick") ? "2" : "1"},
                     {"direction_id", family.number("direction", RANDOM_DIRECTION)},
                     {"duration", family.number("duration")},
                     {"size_factor", family.number("size", 1)},

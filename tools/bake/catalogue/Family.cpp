@@ -17,8 +17,8 @@ namespace {
 using namespace platform;
 
 const std::set<std::string> KNOWN_SETTINGS = {
-    "level",   "difficulty", "wait",  "daily",   "icon",  "hat",  "face",  "smile",  "flip", "paint",
-    "pattern", "duration",   "count", "catches", "range", "size", "turns", "bounce", "wave", "direction",
+    "level",    "difficulty", "wait",    "daily", "icon", "hat",   "face",   "smile", "flip",      "paint", "pattern",
+    "duration", "count",      "catches", "range", "size", "turns", "bounce", "wave",  "direction", "flick",
 };
 
 // The lines that are neither blank nor comments.

@@ -42,6 +42,14 @@ Json readRefusingRepeatedKeys(const Sources& sources, const std::string& file) {
 
 }  // namespace
 
+std::string bindFrenchPunctuation(std::string french) {
+    const std::string noBreakSpace = "\u00A0";
+    for (const std::string mark : {"!", "?", ":", ";", "%", "»"}) {
+        french = text::replaceAll(french, " " + mark, noBreakSpace + mark);
+    }
+    return text::replaceAll(french, "« ", "«" + noBreakSpace);
+}
+
 void Strings::addFiles(const Sources& sources) {
     for (const std::string& file : sources.list("data/strings", ".json")) {
         const Json table = readRefusingRepeatedKeys(sources, file);
@@ -66,7 +74,8 @@ void Strings::add(const std::string& file, const std::string& key, Wording wordi
 Json Strings::records() const {
     Json list = Json::array();
     for (const auto& [key, entry] : _entries) {
-        list.push_back({{"id", key}, {"en_US", entry.wording.english}, {"fr_FR", entry.wording.french}});
+        list.push_back(
+            {{"id", key}, {"en_US", entry.wording.english}, {"fr_FR", bindFrenchPunctuation(entry.wording.french)}});
     }
     return list;
 }

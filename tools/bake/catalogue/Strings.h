@@ -31,4 +31,7 @@ private:
     std::map<std::string, Entry> _entries;
 };
 
+// Makes the blanks that French sets beside some punctuation unbreakable, so that no line starts with a lone "!".
+std::string bindFrenchPunctuation(std::string french);
+
 }  // namespace bake

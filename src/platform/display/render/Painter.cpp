@@ -208,7 +208,7 @@ void Painter::submit(const Ptr<Surface>& surface, std::span<const Vertex> vertic
                      bool softEdged) {
     const Extent extent = Extent::of(vertices);
     if (!state.clipBox.overlaps(extent)) return;
-    const bool copies = !state.blending && state.alpha == 1 && !softEdged;
+    const bool copies = !state.blending && state.alpha == 1 && !softEdged && state.numSlantedClips == 0;
     const Material material{surface, copies ? Blend::Copy : Blend::Over, state.colorMatrix};
     if (state.numSlantedClips == 0 && state.clipBox.contains(extent)) {
         return list.add(material, vertices, indices, extent);
