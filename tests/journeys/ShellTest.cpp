@@ -145,10 +145,8 @@ TEST_F(RootView, PopupsToastsAndAlertsLieAboveTheLoadingIndicator) {
     player.expectScreen<PopupView>("popup");
     Shell::get().showToaster("A toast", "dailyBoost_reset_toaster_icon");
     bool confirmed = false;
-    Shell::get().showAlert({.title = "Oops", .message = "An alert", .rightLabel = "Retry", .onRight = {unowned, [&] {
-                                                                                                           confirmed =
-                                                                                                               true;
-                                                                                                       }}});
+    const Callback<> confirm{unowned, [&] { confirmed = true; }};
+    Shell::get().showAlert({.title = "Oops", .message = "An alert", .rightLabel = "Retry", .onRight = confirm});
     player.wait(600ms);
     player.shot("toast-and-alert");
 

@@ -14,6 +14,7 @@
 #include "ui/controls/CircledProfilePicture.h"
 #include "ui/controls/Footer.h"
 #include "ui/controls/GiftCounter.h"
+#include "ui/controls/HomeList.h"
 #include "ui/controls/HomePendingGiftsView.h"
 #include "ui/controls/HomeSuggestedFriendsView.h"
 #include "ui/controls/PendingGiftView.h"
@@ -80,6 +81,35 @@ TEST_F(Home, ASendHidesTheTextsThenCountsItsPointsDown) {
     EXPECT_NE(pointsToGo(), before);
     EXPECT_TRUE(player.sees(pointsToGo()));
     EXPECT_GT(player.find<CircledProfilePicture>()->percent(), 0);
+}
+
+TEST_F(Home, ASendAtTheLastLevelStillBringsTheHeaderBack) {
+    enter({.luck = 1e9, .level = 999});
+    ASSERT_TRUE(ProfileManager::reachedMaxLevel());
+    GiftsManager::sendGift(GiftsManager::getGiftById("1001"), FriendsManager::getFriendByFacebookId("1"), "home",
+                           "gift");
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("ZindyKiv"));
+    player.wait(3s);
+    EXPECT_TRUE(player.sees("ZindyKiv") && player.sees(L("home_hatch")));
+}
+
+TEST_F(Home, WithNoGoalLeftTheListMovesWithTheBand) {
+    const auto bob = player.servers.account("Bob Ray");
+    enter();
+    const auto listTop = [this] { return player.find<HomeList>()->y(); };
+    EXPECT_EQ(listTop(), 192);
+    GoalsManager::allGoalsComplete = true;
+    GoalsManager::goalStateChange.dispatch();
+    player.runFrames();
+    EXPECT_EQ(listTop(), 0);
+
+    player.servers.sendGifts(bob, player.me, "1001");
+    player.waitUntil(
+        "the opening", [&] { return listTop() > 0; }, 20s);
+    EXPECT_LT(listTop(), 192);
+    player.wait(700ms);
+    EXPECT_EQ(listTop(), 192);
 }
 
 TEST_F(Home, NamesArePlainTextAndAreCutBetweenCharacters) {

@@ -101,6 +101,23 @@ TEST_F(Pictures, AProfilePictureReportsItsLoading) {
     EXPECT_THAT(signals, ElementsAre("loaded")) << "from the cache, at once";
 }
 
+TEST_F(Pictures, AShrunkPhotoIsSmoothWhateverItsSize) {
+    Bitmap stripes(200, 200, 0xFF000000);
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; x += 2) stripes.setPixel(x, y, 0xFFFFFFFF);
+    }
+    const auto picture = stage->add<ProfilePicture>(nullptr, false);
+    picture->setSize(63, 63);
+
+    for (const auto& [name, photo] : {std::pair{"Stripes", stripes}, {"Dot", Bitmap(1, 1, 0xFF808080)}}) {
+        const auto player = friendNamed(name);
+        Assets::addTexture(Assets::profilePictureName(player->fb_id), Texture::fromBitmap(photo));
+        picture->setFriend(player);
+        runFrames();
+        for (int x = 10; x < 16; ++x) EXPECT_TRUE(sameColor(pixel(x, 30), 0x808080)) << name << " at " << x;
+    }
+}
+
 TEST_F(Pictures, TheRingGrowsClockwiseFromTheTop) {
     constexpr uint32_t RED = 0xFF0000;
     const auto picture = stage->add<CircledProfilePicture>(friendNamed("Sam"), RED);

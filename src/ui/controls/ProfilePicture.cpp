@@ -8,6 +8,7 @@
 #include "logic/managers/game/FriendBotsManager.h"
 #include "logic/models/FriendBotModel.h"
 #include "platform/display/Props.h"
+#include "platform/display/render/Surface.h"
 #include "ui/utils/Metrics.h"
 
 namespace ui {
@@ -70,18 +71,24 @@ void ProfilePicture::showBotState() {
 
 void ProfilePicture::loadPicture() {
     const auto name = textureName = Assets::profilePictureName(_friend->fb_id);
-    if (const auto cached = Assets::getCachedProfilePicture(_friend->fb_id)) return show(cached, false);
+    if (const auto cached = Assets::getCachedProfilePicture(_friend->fb_id)) return showPhoto(cached, false);
 
     loadingStart.dispatch();
     // By the time of the answer, the control may show somebody else.
     Assets::loadTextureFromURL(name, _friend->picture_url, Assets::PROFILE_PICS_CACHE_KEY())
         .onSuccess(this,
                    [this, name](const LoadedTexture& loaded) {
-                       if (name == textureName) show(loaded.texture, true);
+                       if (name == textureName) showPhoto(loaded.texture, true);
                    })
         .onError(this, [this, name] {
             if (name == textureName) onLoadNotComplete();
         });
+}
+
+// Most boxes are less than half as large as a photo, which would look jagged if shrunk in one step.
+void ProfilePicture::showPhoto(const Ptr<Texture>& photo, bool fadeIn) {
+    photo->surface()->keepHalfSizeCopy();
+    show(photo, fadeIn);
 }
 
 void ProfilePicture::show(const Ptr<Texture>& picture, bool fadeIn) {

@@ -47,6 +47,7 @@ private:
     void leaveFriend();
     void loadPicture();
     void showBotState();
+    void showPhoto(const Ptr<Texture>& photo, bool fadeIn);
     void show(const Ptr<Texture>& picture, bool fadeIn);
     void onShown();
     void refreshDailyBoostIndicator();

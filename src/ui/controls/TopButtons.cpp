@@ -71,7 +71,7 @@ void TopButtons::onTap(int index) {
 }
 
 void TopButtons::draw() {
-    background->setY(height() / 2 - 1);
+    background->setY(std::floor(height() / 2) - 1);
     background->setSize(width(), height() / 2 + byCs(10));
 
     const double buttonWidth = std::trunc(std::min(sW(), byCs(600)) / numButtons());

@@ -26,6 +26,7 @@ constexpr uint32_t PRESSED_COLOR = 0xF5F5F5;
 // Design pixels.
 constexpr int PICTURE_SIZE = 70;
 constexpr int TEXT_LEFT = 132;
+constexpr int COUNTER_GAP = 7;
 
 constexpr double SLIDE_SECONDS = 0.5;
 
@@ -39,8 +40,9 @@ double middle() {
     return byCs(HomeListItemRenderer::HEIGHT) / 2;
 }
 
+// On a whole pixel, or the frame's clipping flattens the top of the circle.
 double pictureTop() {
-    return middle() - byCs(PICTURE_SIZE) / 2;
+    return std::floor(middle() - byCs(PICTURE_SIZE) / 2);
 }
 
 }  // namespace
@@ -174,9 +176,9 @@ void HomeListItemRenderer::layout() {
 
     const double halfCounter = byCs(GiftCounter::WIDTH) / 2;
     myCounter->setX(chevron->x() - byCs(6) - halfCounter);
-    alignRight(*meLabel, myCounter->x() - halfCounter - byCs(4));
+    alignRight(*meLabel, myCounter->x() - halfCounter - byCs(COUNTER_GAP));
     centerY(*meLabel, middle() + byCs(3));
-    friendCounter->setX(meLabel->x() - byCs(4) - halfCounter);
+    friendCounter->setX(meLabel->x() - byCs(COUNTER_GAP) - halfCounter);
     if (friendModel) fitName();
 
     if (findMoreButton) {

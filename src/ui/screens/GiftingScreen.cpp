@@ -21,7 +21,7 @@ void GiftingScreen::sendGift(Ptr<GiftModel> gift, Ptr<FriendModel> recipient, st
 }
 
 void GiftingScreen::buildTabs(const std::vector<std::string>& labels, std::vector<Callback<>> actions) {
-    const TopButtons::LabelColors colors{.off = Colors::BLUE, .on = Colors::WHITE, .locked = 0xBBBBBB};
+    const TopButtons::LabelColors colors{.off = 0x00C2FF, .on = Colors::WHITE, .locked = 0xC5C5C5};
     tabs = content->add<TopButtons>(labels, colors, "gifts_topBtn", std::move(actions), true);
 }
 

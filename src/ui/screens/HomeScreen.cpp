@@ -101,7 +101,7 @@ void HomeScreen::buildTopButtons() {
     // Both hang from the bar, between its background and its buttons, and so ride with it.
     goalsView = topButtons->addChildAt(make<GoalsView>(), 1);
     pendingGiftsView = topButtons->addChildAt(make<HomePendingGiftsView>(), 2);
-    goalsView->setY(topButtons->height() / 2 - 1);  // The background starts a pixel above the middle.
+    goalsView->setY(std::floor(topButtons->height() / 2) - 1);  // The background starts a pixel above the middle.
     pendingGiftsView->setY(goalsView->y());
 }
 

@@ -256,7 +256,8 @@ void Renderer::createTexture(Surface& surface) {
     glBindTexture(GL_TEXTURE_2D, surface.gpu->texture);
 
     const bool isCoverage = surface.format == Surface::Format::Coverage;
-    glTexStorage2D(GL_TEXTURE_2D, surface.mipmapped ? 2 : 1, isCoverage ? GL_R8 : GL_RGBA8, surface.width(),
+    const bool canHalve = std::max(surface.width(), surface.height()) > 1;
+    glTexStorage2D(GL_TEXTURE_2D, surface.mipmapped && canHalve ? 2 : 1, isCoverage ? GL_R8 : GL_RGBA8, surface.width(),
                    surface.height());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
