@@ -1,6 +1,5 @@
 #include "logic/managers/game/FriendBotsManager.h"
 #include "logic/managers/game/GiftsManager.h"
-#include "logic/managers/game/LevelsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/UpgradesManager.h"
 #include "nativeExtensions/DeviceCapabilities.h"
@@ -34,10 +33,14 @@ protected:
         player.tap(GiftsManager::getGiftById("1001")->name);
     }
 
-    void openBundle() {
+    void tapBundle() {
         player.waitFor<PendingGiftView>(10min);
         player.wait(1500ms);
         player.waitFor<PendingGiftView>().tap();
+    }
+
+    void openBundle() {
+        tapBundle();
         player.waitFor<GiftsOpeningRecapView>();
         player.wait(3s);
         player.tap(player.center());
@@ -86,8 +89,9 @@ TEST_F(Celebrations, LevelTenLeavesItsBackgroundToTheDailyBoostPopup) {
 }
 
 TEST_F(Celebrations, AHatchedPhoenixIsTheLevelsReward) {
-    signInWith({.phoenix = 2});
-    ViewController::displayLevelingUpAnimation(LevelsManager::lastLevel(), LevelsManager::firstLevel());
+    signInWith({.level = 50, .phoenix = 1});
+    tapBundle();
+    player.tap(L("phoenix_egg_4"));
     player.expectScreen<LevelinUpOverlay>("level-up-phoenix", 4s);
     EXPECT_TRUE(player.sees("Frosty Phoenix"));
 }

@@ -7,11 +7,14 @@
 #include "logic/models/ItemPhoenixModel.h"
 #include "logic/models/WonderModel.h"
 #include "platform/core/Text.h"
+#include "platform/display/RoundedRect.h"
 
 namespace ui {
 namespace {
 
 const std::string BREAK = "<br/>";
+// Around the text, in design pixels.
+constexpr Point PLATE_MARGIN{4, 16};
 
 // In design pixels.
 struct Measures {
@@ -30,24 +33,24 @@ std::string highlighted(const std::string& markup) {
 }
 
 // A level beyond the last one lies in a phoenix tier.
-std::string levelText(int levelMin, LockHint::Form form) {
+std::string levelText(int levelMin) {
     const int levelsPerTier = LevelsManager::lastLevel()->levelInt;
     const int tier = std::min((levelMin - 1) / levelsPerTier, AppConstants::PHOENIXES_MAX);
     const std::string phoenix = tier > 0 ? BREAK + AppConstants::PHOENIX_NAMES[tier - 1] + " " : "";
-    const std::string word = form == LockHint::Form::Card ? L("gift_shop_6") + " " : "";
-    return phoenix + word + std::to_string(levelMin - tier * levelsPerTier) + "+";
+    return phoenix + L("gift_shop_6") + "\u00a0" + std::to_string(levelMin - tier * levelsPerTier);
 }
 
-std::string hintMarkup(const Collectible& model, LockHint::Form form) {
+std::string hintMarkup(const Collectible& model) {
     if (dynamic_cast<const ItemPhoenixModel*>(&model)) {
-        const std::string lastLevel = std::to_string(LevelsManager::lastLevel()->levelInt);
+        const std::string lastLevel = levelText(LevelsManager::lastLevel()->levelInt);
         return highlighted(L("my_collection_7a") + " " + lastLevel) + BREAK + L("my_collection_7b");
     }
     if (dynamic_cast<const WonderModel*>(&model) && ProfileManager::phoenixedLevel() >= model.levelMin) {
         return highlighted(L("my_collection_6a")) + BREAK + L("my_collection_9");
     }
-    const std::string level = highlighted(levelText(model.levelMin, form));
-    if (!dynamic_cast<const GiftModel*>(&model)) return L("my_collection_7a") + " " + level + BREAK + L("my_collection_9");
+    const std::string level = highlighted(levelText(model.levelMin) + "+");
+    if (!dynamic_cast<const GiftModel*>(&model))
+        return L("my_collection_7a") + " " + level + BREAK + L("my_collection_9");
 
     const std::string kind = L(dynamic_cast<const ItemModel*>(&model) ? "my_collection_8c" : "my_collection_8d");
     return text::replaceFirst(L("my_collection_8a") + BREAK + L("my_collection_8b") + " " + kind, "#level#", level);
@@ -67,13 +70,16 @@ void LockHint::setLockedLook(DisplayObject& picture, bool locked) {
     locked ? picture.setFilter(Filter::contrast(-1)) : picture.clearFilter();
 }
 
-std::string LockHint::textFor(const Collectible& model, Form form) {
-    return text::replaceAll(hintMarkup(model, form), "#linebreak#", BREAK);
+std::string LockHint::textFor(const Collectible& model) {
+    return text::replaceAll(hintMarkup(model), "#linebreak#", BREAK);
 }
 
-LockHint::LockHint(Form form)
-    : Label("", Assets::getLabelFactory(Fonts::AVENIR_HEAVY, measuresOf(form).fontSize, 0xFFC857)), form(form) {
-    setWidth(byCs(measuresOf(form).width));
+LockHint::LockHint(Form form) : form(form) {
+    const Measures measures = measuresOf(form);
+    plate = add<RoundedRect>(byCs(measures.width) + 2 * byCs(PLATE_MARGIN.x), 1, byCs(10), 0x2F375C);
+    plate->setPosition(-byCs(PLATE_MARGIN.x), -byCs(PLATE_MARGIN.y));
+    label = addChild(makeLabel("", Fonts::AVENIR_HEAVY, measures.fontSize, 0xFFC857));
+    label->setWidth(byCs(measures.width));
     setTouchable(false);
     setVisible(false);
 }
@@ -86,7 +92,8 @@ void LockHint::show(const Collectible& model, const Ptr<DisplayObject>& picture,
 
     const Measures measures = measuresOf(form);
     Tween::killAll(*this);
-    setMarkup(textFor(model, form));
+    label->setMarkup(textFor(model));
+    plate->setHeight(label->height() + 2 * byCs(PLATE_MARGIN.y));
     setVisible(true);
     setAlpha(0);
     setY(byCs(measures.startY));

@@ -2,6 +2,10 @@
 
 #include "ui/utils/Views.h"
 
+namespace platform {
+class RoundedRect;
+}
+
 namespace logic {
 class Collectible;
 }
@@ -9,8 +13,8 @@ class Collectible;
 namespace ui {
 
 // Tells how to get a collectible that the player has never owned. It takes the place of a locked tile's or card's
-// picture for three seconds.
-class LockHint : public Label {
+// picture for three seconds, on a dark plate: its yellow letters would not show on the white face.
+class LockHint : public Container {
 public:
     enum class Form { Tile, Card };
     static constexpr double LOCKED_ALPHA = 0.3;
@@ -18,7 +22,7 @@ public:
     // Turns a picture into a pale grey shape, or back.
     static void setLockedLook(DisplayObject& picture, bool locked);
     // As markup.
-    static std::string textFor(const Collectible& model, Form form);
+    static std::string textFor(const Collectible& model);
 
     explicit LockHint(Form form);
 
@@ -29,6 +33,8 @@ public:
 
 private:
     Form form;
+    Ptr<RoundedRect> plate;
+    Ptr<Label> label;
     std::vector<Ptr<DisplayObject>> fadedMarks;
 };
 

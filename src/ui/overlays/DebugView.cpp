@@ -87,8 +87,10 @@ void showNotice(const std::string& title, const std::string& markup) {
 }
 
 void showWonderDeck() {
+    // The popup's leading is made for large letters: a taller blank keeps these small lines apart.
+    const std::string lineEnd = fmt::format("<font size=\"{}\">\u00a0</font><br/>", byCs(26));
     std::string lines;
-    for (const auto& wonder : WondersManager::getDeckCopy()) lines += escapeMarkup(wonder->toString()) + "<br/>";
+    for (const auto& wonder : WondersManager::getDeckCopy()) lines += escapeMarkup(wonder->toString()) + lineEnd;
     showNotice("Upcoming WonderDeck", fmt::format("<font size=\"{}\">{}</font>", byCs(18), lines));
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr int TAPS_PER_ROUND = 5;
 constexpr int TAPS_TO_FILL_RING = 10;
 constexpr Millis PAUSE_BETWEEN_ROUNDS = 2000ms;
+// The usual green of luck is as light as the button, and cannot be read on it.
+constexpr uint32_t GREEN_ON_BLUE = 0xC4FFE6;
 
 }  // namespace
 
@@ -112,7 +114,8 @@ void WelcomeStep2::onWonderEnded() {
 
 void WelcomeStep2::offerToSpend() {
     headline = block->addChild(makeHeadline(aroundLuck("tutorial_8", "tutorial_9"), 56));
-    const auto button = block->addChild(makeButton(aroundLuck("tutorial_11") + L("tutorial_exclamation")));
+    const std::string luck = styled(L("luck"), GREEN_ON_BLUE, Fonts::AVENIR_BLACK);
+    const auto button = block->addChild(makeButton(L("tutorial_11") + " " + luck + L("tutorial_exclamation")));
     placeBelow(*button, *headline, byCs(60));
     placeAboveMiddle(*block, 50);
 
