@@ -40,7 +40,7 @@ double middle() {
     return byCs(HomeListItemRenderer::HEIGHT) / 2;
 }
 
-// On a whole pixel, or the frame's clipping flattens the top of the circle.
+// On a whole pixel, so that the picture and its clipping agree.
 double pictureTop() {
     return std::floor(middle() - byCs(PICTURE_SIZE) / 2);
 }
