@@ -223,7 +223,9 @@ void ViewController::onBackgroundChange() {
     if (BackgroundManager::appIsInForeground()) showScreen(std::exchange(screenToShowOnActivate, {}));
 }
 
+// A double tap on a friend must not buy whichever gift slides in under the finger.
 void ViewController::onTransitionStart() {
+    getCurrentScreen()->setTouchable(false);
     if (previousScreen) previousScreen->setTouchable(false);
 }
 

@@ -49,6 +49,8 @@ Ptr<DisplayObject> makeZorodOverlay(const FriendBotModel& zorod) {
 void ViewController::onGameSessionReady() {
     newFamilyCompleteToDisplay.clear();
     preventLevelUpAnimation = false;
+    // A row of challenges that a logout cut short leaves the layer waiting for the next, which holds up all wonders.
+    if (wondersView && !wondersView->visible()) removeChild(wondersView);
 }
 
 Ptr<Signal<bool>> ViewController::startWonder(const Ptr<WonderModel>& wonder, bool isLast) {

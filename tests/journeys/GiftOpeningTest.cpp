@@ -1,5 +1,6 @@
 #include "logic/managers/game/ChallengesManager.h"
 #include "logic/managers/game/FriendBotsManager.h"
+#include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/WondersManager.h"
@@ -13,6 +14,7 @@
 #include "ui/overlays/opening/ChallengeLostView.h"
 #include "ui/overlays/opening/GiftsOpeningOverlay.h"
 #include "ui/overlays/opening/GiftsOpeningRecapView.h"
+#include "ui/overlays/wonders/Wonder.h"
 #include "ui/screens/HomeScreen.h"
 
 namespace test {
@@ -150,6 +152,26 @@ TEST_F(Opening, AChallengeLeftByAnEarlierOpeningIsPlayedFirstButGetsNoCard) {
     catchWonder(player);
     player.waitFor<GiftsOpeningRecapView>();
     EXPECT_EQ(cardIds(), std::vector<std::string>{"2005"});
+}
+
+TEST_F(Opening, ALogoutEndsTheChallengesAndDoesNotStopTheWondersForGood) {
+    receive("2005", 2);
+    player.signInWith({.level = 14, .caught = {{"3001", 1}}});
+    openBundle();
+    player.waitFor<ChallengeInstructionsView>();
+    GameManager::logout();
+    player.waitForNo<GiftsOpeningOverlay>(3s);
+
+    receive("2005", 2);
+    player.signIn();
+    openBundle();
+    player.waitFor<Wonder>();
+    GameManager::logout();
+    player.waitForNo<GiftsOpeningOverlay>(20s);
+
+    player.signIn();
+    WondersManager::startWonder(WondersManager::getWonderModelById("3002"));
+    catchWonder(player);
 }
 
 TEST_F(Opening, ANewFriendsGiftRepairsTheBotWhenTheRecapCloses) {

@@ -197,6 +197,17 @@ TEST_F(Gifting, AGiftThatIsTooDearIsNotSentByGoingBackToAFriend) {
     EXPECT_EQ(giftsFor(bob), Kinds{});
 }
 
+TEST_F(Gifting, ADoubleTapOnAFriendBuysNoGift) {
+    arriveWith(WELL_OFF);
+    player.tap(L("home_shop"));
+    player.tap("Bob Martin");
+    player.wait(150ms);
+    ASSERT_TRUE(ViewController::transitionInProgress());
+    player.tap(rowOf(CLOVER)->globalBounds().center());
+    player.wait(5s);
+    EXPECT_EQ(giftsFor(bob), Kinds{});
+}
+
 TEST_F(Gifting, ScrollingTheShopSendsNothingAndTheFriendsPictureLeadsBack) {
     arriveWith(WELL_OFF);
     openShopFor("Zorod");
@@ -255,6 +266,18 @@ TEST_F(Gifting, TheListsWaitForASendAndAFailedOneIsReported) {
     player.shot("sending-failed");
     EXPECT_TRUE(list->touchable());
     EXPECT_EQ(player.friendOf(bob)->sent(), 0);
+}
+
+TEST_F(Gifting, AFailedSendIsReportedOnWhicheverScreenThePlayerIsByThen) {
+    arriveWith(WELL_OFF);
+    holdFacebookDialogs(*player.device);
+    openShopFor("Bob Martin");
+    player.tap(nameOf(CLOVER));
+    player.tap(L("home_shop"));
+    awaitScreen<FriendsScreen>();
+
+    answerFacebookDialog(*player.device, {{"error", "refused"}});
+    player.waitForText(L("gift_sent_notif_3"));
 }
 
 TEST_F(Gifting, ARareGiftTravelsWithItsStar) {
@@ -357,6 +380,21 @@ TEST_F(Gifting, AStrangerIsMetBySmartMatchAndGetsOneGift) {
     EXPECT_FALSE(player.find<SmartMatchOverlay>());
     EXPECT_EQ(giftsFor(stranger), Kinds{CLOVER});
     EXPECT_FALSE(player.device->logged("send in progress"));
+}
+
+TEST_F(Gifting, ASmartMatchThatOutlastsALogoutSendsNothing) {
+    const auto stranger = player.servers.stranger("Sam Rivers");
+    arriveWith(WELL_OFF);
+    player.tap(L("home_shop"));
+    player.tap(L("smart_match_button"));
+    const auto send = player.waitFor<WelcomeButton>();
+    GameManager::logout();
+    player.wait(2s);
+
+    send.tap();
+    EXPECT_FALSE(player.find<HomeScreen>());
+    player.waitForNo<SmartMatchOverlay>();
+    EXPECT_EQ(giftsFor(stranger), Kinds{});
 }
 
 TEST_F(Gifting, TheDailyLimitCountsDownAndOffersThreeWaysOut) {

@@ -4,7 +4,6 @@
 #include "logic/managers/game/VariationsManager.h"
 #include "logic/models/FriendModel.h"
 #include "logic/models/GiftModel.h"
-#include "ui/ViewController.h"
 #include "ui/animations/Burst.h"
 #include "ui/animations/LevelParticlesAnimation.h"
 #include "ui/controls/CircledProfilePicture.h"
@@ -86,7 +85,6 @@ void GiftSendingAnimation::onSuccess() {
 
 void GiftSendingAnimation::onFailure() {
     stopListening();
-    ViewController::showToaster(L("gift_sent_notif_3"));
     if (!isInitialized()) return dispose();
 
     fadeOut(*veil, 0.2).delay(0.5);

@@ -12,7 +12,7 @@ namespace ui {
 class CollectibleAsset;
 
 // Lies behind the home screen's profile block while a gift is sent. It shows the friend opposite the player and awaits
-// the outcome: the gift travels over and its points fly back, or a toast tells of the failure. Then it removes itself.
+// the outcome: the gift travels over and its points fly back, or the friend just leaves again. Then it removes itself.
 // Its owner sizes it before adding it.
 class GiftSendingAnimation : public Control {
 public:

@@ -10,6 +10,7 @@
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/utils/StringUtil.h"
+#include "ui/ViewController.h"
 #include "ui/animations/GiftSendingAnimation.h"
 #include "ui/controls/CircledProfilePicture.h"
 #include "ui/screens/HomeScreen.h"
@@ -68,7 +69,11 @@ void HomeProfileView::init() {
     ProfileManager::levelChange.add(this, [this] { leveledUp = true; });
     ProfileManager::xpChange.add(this, &HomeProfileView::onXpChange);
     GiftsManager::sendGiftStart.add(this, &HomeProfileView::onGiftSendStart);
-    GiftsManager::sendGiftFail.add(this, [this] { showDefaultInfos(0); });
+    GiftsManager::sendGiftFail.add(this, [this] {
+        showDefaultInfos(0);
+        // Not left to the animation, which is gone if the player has moved on to another screen.
+        ViewController::showToaster(L("gift_sent_notif_3"));
+    });
     GiftsManager::sendGiftSuccess.add(this, &HomeProfileView::onGiftSendSuccess);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/overlays/ChatButtonTipOverlay.h"
 
 #include "logic/managers/app/MessageManager.h"
+#include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/WondersManager.h"
 #include "logic/models/FriendModel.h"
 #include "ui/ViewController.h"
@@ -42,7 +43,8 @@ void ChatButtonTipOverlay::onChatTap() {
 }
 
 void ChatButtonTipOverlay::close() {
-    ViewController::footer()->setVisible(true);
+    // After a forced logout the login screen lies beneath, which has no footer.
+    ViewController::footer()->setVisible(GameManager::initiated);
     WondersManager::resume();
     dispose();
 }

@@ -1,5 +1,6 @@
 #include "ui/overlays/SmartMatchOverlay.h"
 
+#include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/SmartMatchManager.h"
 #include "logic/managers/tracking/TransactionValues.h"
@@ -125,8 +126,11 @@ void SmartMatchOverlay::showFoundPlayer() {
 }
 
 void SmartMatchOverlay::send() {
-    GiftsManager::sendGift(gift, friendModel, TransactionValues::LOCATION_SMART_MATCH,
-                           TransactionValues::SOURCE_SMART_MATCH, true);
+    // The overlay can outlast a forced logout, and this button is its only way out.
+    if (GameManager::initiated) {
+        GiftsManager::sendGift(gift, friendModel, TransactionValues::LOCATION_SMART_MATCH,
+                               TransactionValues::SOURCE_SMART_MATCH, true);
+    }
     close();
 }
 

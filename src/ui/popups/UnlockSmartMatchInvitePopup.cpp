@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/SmartMatchManager.h"
 #include "logic/managers/tracking/TrackingManager.h"
 #include "ui/ViewController.h"
@@ -79,7 +80,7 @@ Ptr<Button> UnlockSmartMatchInvitePopup::addButton(const std::string& labelKey, 
 
 void UnlockSmartMatchInvitePopup::draw() {
     OverlayView::draw();
-    if (SmartMatchManager::isAllowed()) return dispose();
+    if (!GameManager::initiated || SmartMatchManager::isAllowed()) return dispose();
     const auto [hours, minutes, seconds] = SmartMatchManager::getMinutesSecondsToDiscountEnd();
     countdown->setText(fmt::format("{}\n{}h {}m {}s", L("smart_match_limit2"), hours, minutes, seconds));
 }

@@ -3,6 +3,7 @@
 #include "logic/managers/app/SfxManager.h"
 #include "logic/managers/game/ChallengesManager.h"
 #include "logic/managers/game/FriendBotsManager.h"
+#include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/utils/Lists.h"
 #include "platform/core/EventLoop.h"
@@ -105,7 +106,8 @@ void GiftsOpeningOverlay::introduceChallenges() {
 }
 
 void GiftsOpeningOverlay::playChallenge() {
-    if (closing) return;
+    // A forced logout may have come while the challenges were introduced.
+    if (closing || !GameManager::initiated) return close();
     ViewController::startWonder(challenge->wonderModel, ChallengesManager::isLastPendingChallenges())
         ->addOnce(this, &GiftsOpeningOverlay::onChallengeEnded);
 }
