@@ -61,6 +61,8 @@ Json readRow(sqlite3_stmt* statement) {
 
 Database::Database(const Path& file) : connection(open(file), sqlite3_close) {
     if (connection) sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
+    // Writing to a damaged file could destroy what can still be rescued from it.
+    if (toText(member(first("PRAGMA quick_check(1)"), "quick_check")) != "ok") fail("the database is damaged");
     for (const char* statement : SET_UP) query(statement);
 }
 

@@ -229,10 +229,13 @@ TEST_F(Collection, ThePhoenixesComeFirstAndCanBeShared) {
 
 TEST_F(Collection, TheNextAccountSeesItsOwnCollection) {
     visit();
+    // The tiles keep these wonders, which the logout replaces.
+    player.tap(L("my_collection_5"));
     GameManager::logout();
     player.wait(2s);
     player.useAccount("Bob Ray");
     visit({.received = {{"1003", 1}}, .tipsClosed = true});
+    player.tap(L("my_collection_3"));
     EXPECT_TRUE(player.sees(gift("1003")->name));
     EXPECT_FALSE(player.sees(gift("1002")->name));
 }

@@ -114,11 +114,28 @@ TEST(Sockets, AnUntrustedCertificateIsRefused) {
     }
 }
 
-TEST(Sockets, APortInUseOrAnUnusableFolderIsReported) {
+TEST(Sockets, APortInUseIsReported) {
     const auto server = startServer();
     EXPECT_THAT(LocalServer({testFolder() / "other"}).start(server->port()).value(), testing::HasSubstr("port"));
-    ASSERT_FALSE(files::write(testFolder() / "damaged/standin.db", std::string(4096, 'x')));
-    EXPECT_THAT(LocalServer({testFolder() / "damaged"}).start().value(), testing::HasSubstr("not a database"));
+}
+
+TEST(Sockets, ADamagedDatabaseIsReportedAndLeftAsItIs) {
+    constexpr size_t PAGE = 4096;
+    startServer("intact");
+    const std::string intact = files::read(testFolder() / "intact/standin.db").value();
+    std::vector<std::string> damaged = {intact.substr(0, intact.size() / 2), intact.substr(0, 50)};
+    for (size_t page = 0; page < intact.size(); page += PAGE) {
+        damaged.emplace_back(intact).replace(page, PAGE, PAGE, 'x');
+    }
+
+    const Path file = testFolder() / "damaged/standin.db";
+    for (const auto& content : damaged) {
+        SCOPED_TRACE(&content - damaged.data());
+        ASSERT_FALSE(files::write(file, content));
+        EXPECT_THAT(LocalServer({file.parent_path()}).start().value_or("started"),
+                    testing::ContainsRegex("damaged: .*(damaged|malformed|not a database)"));
+        EXPECT_TRUE(files::read(file) == content);
+    }
 }
 
 TEST(Sockets, ASubscriptionIsHeldUntilAPushOrTheEndOfTheServer) {

@@ -27,6 +27,11 @@ Path buildFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+// A second process inherits those of the first.
+int failuresSoFar() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 }  // namespace
 
 const Path& testFolder() {
@@ -48,12 +53,13 @@ void inOwnProcess(const std::function<void()>& launch) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        const int earlierFailures = failuresSoFar();
         try {
             launch();
         } catch (const std::exception& error) {
             ADD_FAILURE() << "The launch threw: " << error.what();
         }
-        std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        std::exit(failuresSoFar() > earlierFailures ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -72,11 +72,13 @@ void CollectionListItemRenderer::showFamily() {
     std::vector<bool> owned;
     bool complete = false;
     if (std::dynamic_pointer_cast<ItemPhoenixModel>(model)) {
-        for (int tier = 1; tier <= AppConstants::PHOENIXES_MAX; ++tier) owned.push_back(tier <= ProfileManager::phoenix());
+        for (int tier = 1; tier <= AppConstants::PHOENIXES_MAX; ++tier)
+            owned.push_back(tier <= ProfileManager::phoenix());
         complete = owned.back();
     } else {
         const auto family = VariationsManager::getAllCollectibles(*model);
-        for (const auto& member : family) owned.push_back(member->hasBeenOwnedAtLeastOnce());
+        // A logout makes the wonders anew. Until the grid is refilled, a tile may hold one that has no family left.
+        for (const auto& member : family) owned.push_back(member && member->hasBeenOwnedAtLeastOnce());
         complete = VariationsManager::isFamilyComplete(family);
     }
     unlocked = model->anyVariationHasBeenOwnedAtLeastOnce() || std::ranges::count(owned, true) > 0;

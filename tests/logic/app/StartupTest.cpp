@@ -51,6 +51,17 @@ TEST(StartupAgain, ARestoredPlayerGoesStraightHomeAndOneWhoLoggedOutToTheLogin) 
     EXPECT_EQ(game.shell.screen, "loginScreen");
 }
 
+TEST(StartupAgain, AnExpiredFacebookSessionLeadsToTheLogin) {
+    inOwnProcess([] { Game().startWith({{"luck", 77}}); });
+    Game game;
+    game.servers.expireFacebookTokens(game.me);
+    game.launch();
+    EXPECT_EQ(game.shell.dismissAlert().message, L("alert_session_expired"));
+    EXPECT_EQ(game.shell.screen, "loginScreen");
+    game.logIn();
+    EXPECT_GE(ProfileManager::luck(), 77);
+}
+
 TEST_F(Startup, WithTheServersDownTheGameStillOpensAndTheLoginFails) {
     setOnline(false);
     launch();

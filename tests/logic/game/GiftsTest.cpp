@@ -292,11 +292,25 @@ TEST_F(Gifts, TheLoginAfterAFailedPollAcceptsOnlyThePlayersAccount) {
     };
     failPollAndLogInAs("Bob Ray");
     EXPECT_EQ(kivsdk::Kiv::me()->id(), me.userId);
+    EXPECT_EQ(device->recorder(extensionId::FACEBOOK).call("isSessionOpen", Json::array()), false);
 
     failPollAndLogInAs("Ann Lee");
     servers.sendGifts(bob, me, CLOVER);
     advance(15s);
     EXPECT_NE(bundleFrom(bob.facebookId), nullptr) << "polling goes on";
+}
+
+TEST_F(Gifts, ARefusedTokenIsOfferedANewLoginUntilOneSucceeds) {
+    start();
+    servers.expireFacebookTokens(me);
+    servers.sendGifts(bob, me, CLOVER);
+    network->inject("local_sign_in", {.unreachable = true}, 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        advance(16s, 100ms);
+        EXPECT_EQ(shell.dismissAlert().message, L("invalid_fb_token"));
+    }
+    advance(16s, 100ms);
+    EXPECT_NE(bundleFrom(bob.facebookId), nullptr);
 }
 
 TEST_F(Gifts, AChallengePaysOrCostsItsStakeAndJoinsTheCollectionOnlyWhenWon) {

@@ -69,6 +69,10 @@ void FacebookManager::logout() {
     OSWidgetManager::init();
 }
 
+bool FacebookManager::isRefusedToken(const Error& error) {
+    return member(parseJson(error.text()).value_or(Json()), "type") == "OAuthException";
+}
+
 Future<Json> FacebookManager::getPermissions() {
     return callGraph("GET", "/me/permissions");
 }

@@ -24,6 +24,9 @@ public:
     // Forgets the player: the token, in the widget too, and the dialog flag.
     static void logout();
 
+    // Whether a Graph call failed because the token has expired, or is none.
+    static bool isRefusedToken(const Error& error);
+
     // Each answers the first page of the Graph's answer.
     static Future<Json> getPermissions();
     static Future<Json> getFriends();

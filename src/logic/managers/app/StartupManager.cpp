@@ -100,6 +100,12 @@ private:
 
     void onFriendsError(const Error& error) {
         Logger::error("Load friends error", error);
+        // No retry would ever succeed, and the settings cannot be reached from here.
+        if (FacebookManager::isRefusedToken(error)) {
+            GameManager::logout();
+            Shell::get().showAlert({.title = "Oops", .message = L("alert_session_expired")});
+            return;
+        }
         offerRetry("alert_error_loading_friends", &Pass::loadFriends);
     }
 

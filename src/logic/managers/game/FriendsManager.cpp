@@ -164,10 +164,6 @@ void linkKivUsers() {
     });
 }
 
-void failFirstLoad() {
-    firstLoad.fail();
-}
-
 void takeInvitableFriends(const Json& answer) {
     createFriendsFromInvitableData(member(answer, "data"));
     refreshTimer.restart();
@@ -181,7 +177,7 @@ void onInvitableFriends(const Either<Json>& result) {
         takeInvitableFriends(result.getRight());
     } else {
         refreshTimer.restart();
-        failFirstLoad();
+        firstLoad.fail();
     }
     linkKivUsers();
 }
@@ -197,7 +193,7 @@ void onFriends(const Either<Json>& result) {
         Logger::error("[FriendsManager] Get Friends on Facebook error: " + result.getLeft().text());
         refreshTimer.restart();
     }
-    if (!hasData(result.getRight())) return failFirstLoad();
+    if (!hasData(result.getRight())) return firstLoad.fail(result.getLeft());
     StorageManager::storeObject(STORED_FRIENDS, result.getRight());
     takeFriends(result.getRight());
 }

@@ -126,19 +126,35 @@ void onRequestsReceived(const Json& answer) {
     if (!GiftsManager::pendingGiftsBundles.empty()) LocalNotificationManager::cancelNoGiftReceivedNotification();
 }
 
+void takeNewToken() {
+    FacebookManager::TOKEN = Kiv::anes().facebook()->getAccessToken();
+    Shell::get().hideLoading();
+}
+
+// Left open, it would send the player's gifts in that account's name, and hand over that account's at the next start.
+void closeForeignSession(const Error& error) {
+    if (error == KivSdkErrors::NOT_EXPECTED_ACCOUNT) Kiv::anes().facebook()->logout();
+}
+
+// Also after a login that failed: the old token may still be good, and if it is not the player is asked again.
+void pollOn() {
+    if (GameManager::initiated) pollTimer.restart();
+}
+
 void logInAgain() {
     pollTimer.stop();
     if (!GameManager::initiated) return;
     // Any other account would go on playing this player's game.
-    Kiv::loginService().loginWithFacebook({}, ProfileManager::fb_id()).onSuccess([] {
-        FacebookManager::TOKEN = Kiv::anes().facebook()->getAccessToken();
-        pollTimer.restart();
-        Shell::get().hideLoading();
-    });
+    Kiv::loginService()
+        .loginWithFacebook({}, ProfileManager::fb_id())
+        .onSuccess(takeNewToken)
+        .onError(closeForeignSession)
+        .onResult(pollOn);
 }
 
 void onRequestFailed(const Error& error) {
-    if (!Kiv::isConnected() || error != KivSdkErrors::IO_ERROR) return;
+    const bool unreachable = Kiv::isConnected() && error == KivSdkErrors::IO_ERROR;
+    if (!unreachable && !FacebookManager::isRefusedToken(error)) return;
     pollTimer.stop();
     Shell::get().showAlert({.title = "Oops!", .message = L("invalid_fb_token"), .onLeft = logInAgain});
 }
