@@ -1,6 +1,18 @@
 import subprocess
 
-from desktop import BIG_BUTTON, PROGRAMS, DesktopTest, save_of
+from desktop import BIG_BUTTON, PROGRAMS, DesktopTest, save_of, wait_until
+
+SECOND_FRIEND = (300, 712)
+SHOP_TIP = (40, 570)
+SHOP_TIP_CREAM = 0xFEF9ED
+GIFT_UNDER_THE_TIP = (300, 712)
+ONLY_BUNDLE = (320, 450)
+
+
+def gifts_from(save, name):
+    """The copies that the saved game has received from that friend, before any phoenix."""
+    friends = [friend for friend in save.get("friends", []) if friend["firstName"] == name]
+    return sum(int(gift["received"].split(",")[0]) for friend in friends for gift in friend["gifts"])
 
 
 class Playing(DesktopTest):
@@ -21,6 +33,24 @@ class Playing(DesktopTest):
         game.wait_for_home()
         self.assertEqual(game.quit(), 0)
         self.assertGreaterEqual(save_of(game.data / "standin", "Ann")["luck"], luck)
+
+    def test_two_games_on_one_standin_exchange_a_gift(self):
+        servers = self.start_standin()
+        ann, bob = (self.install(name, servers / "settings.json") for name in ("Ann", "Bob"))
+        ann.sign_in()
+        self.assertEqual(ann.quit(), 0)
+
+        bob.sign_in()
+        bob.display.tap(BIG_BUTTON, times=8)
+        bob.display.tap(SECOND_FRIEND)
+        wait_until("the shop's tip", lambda: bob.display.shows(SHOP_TIP, SHOP_TIP_CREAM))
+        bob.display.tap(GIFT_UNDER_THE_TIP)
+        bob.wait_for_log('"name":"gift_sent"')
+
+        ann.launch()
+        ann.wait_for_home()
+        ann.wait_for_log('"name":"gift_opened"', nudge=lambda: ann.display.tap(ONLY_BUNDLE))
+        wait_until("Bob's gift in Ann's save", lambda: gifts_from(save_of(servers, "Ann"), "Bob") == 1)
 
     def test_a_start_that_cannot_go_on_says_why_in_one_line(self):
         game = self.install("Ann")
