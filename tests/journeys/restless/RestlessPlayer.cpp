@@ -20,6 +20,8 @@ constexpr const char* ACCOUNTS[] = {"Ann Lee", "Bob Ray"};
 constexpr Millis LONG_FRAME = 100ms;
 // Long enough to sit through the largest pack of wonders.
 constexpr Millis STUCK_AFTER = 10min;
+// The screens, the footer, the popups' panel and the toast.
+constexpr int FIXED_LAYERS = 4;
 
 bool isOn(const char* screenId) {
     const auto screen = ViewController::getCurrentScreen();
@@ -264,6 +266,9 @@ void RestlessPlayer::findTheWayHome() {
     weather.clearUp();
     const auto arrived = [this] { return isAtHome(); };
     insist("the home screen", arrived, [] {});
+    // Overlays remove themselves. One that has only faded would stay for good.
+    const auto bare = [this] { return isAtHome() && ViewController::instance().numChildren() <= FIXED_LAYERS; };
+    insist("the last overlay to go", bare, [this] { linger(1s); });
 }
 
 void RestlessPlayer::expectAllToWork() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Text.h"
 #include "platform/desktop/CurlTransport.h"
 
 namespace test {
@@ -27,6 +28,12 @@ constexpr const char* NONSENSE[] = {"",
                                     "<html>Sign in to the Wi-Fi</html>",
                                     R"({"error":"BUSY"})",
                                     R"({"error":{}})"};
+
+// A well-formed lie about the player's own save or tokens cannot be told from the truth. One about others can be met.
+bool mayBeMisshapen(const HttpMessage& message) {
+    constexpr const char* PATHS[] = {"/v2.2/me", "/matching/", "/search", "/api/user/get", "config.json", "/time/"};
+    return std::ranges::any_of(PATHS, [&](const char* path) { return text::contains(message.url, path); });
+}
 
 }  // namespace
 
@@ -60,7 +67,9 @@ Fault Weather::faultFor(const HttpMessage& message) {
 
     const Millis delay(dice.below(8000));
     const auto cut = [this](const std::string& body) { return body.substr(0, dice.below(body.size())); };
-    const std::pair<const char*, Fault> faults[] = {
+    using Named = std::pair<const char*, Fault>;
+    const Named misshapen{"misshapen", {.corrupt = [this](const std::string& body) { return misshape(body); }}};
+    const Named faults[] = {
         {"unreachable", {.unreachable = true}},
         {"lost", {.loseAnswer = true}},
         {"timed out", {.delay = CurlTransport::STALL_LIMIT, .loseAnswer = true}},
@@ -72,13 +81,25 @@ Fault Weather::faultFor(const HttpMessage& message) {
         {"garbled", {.corrupt = [this](const std::string& body) { return garble(body); }}},
         {"nonsense", {.corrupt = [this](const std::string&) { return dice.oneOf(NONSENSE); }}},
     };
-    const auto& [name, fault] = dice.oneOf(faults);
+    const auto& [name, fault] = mayBeMisshapen(message) && dice.chance(0.3) ? misshapen : dice.oneOf(faults);
     runtime.device->log(fmt::format("[Weather] {}: {}", name, message.url.substr(0, message.url.find('?'))));
     return fault;
 }
 
-// With control characters, which no JSON may hold: an answer that is changed but well formed cannot be told from a
-// true one, and TLS lets none through.
+// Gives one value, at any depth, another type.
+std::string Weather::misshape(const std::string& body) {
+    const Json others[] = {nullptr, true, -1, 1e300, "", "text", Json::array({nullptr}), Json::object()};
+    auto answer = parseJson(body);
+    if (!answer) return body;
+    Json* value = &*answer;
+    while (value->is_structured() && !value->empty() && dice.chance(0.85)) {
+        value = &*std::next(value->begin(), dice.below(value->size()));
+    }
+    *value = dice.oneOf(others);
+    return stringify(*answer);
+}
+
+// With control characters, which no JSON may hold.
 std::string Weather::garble(std::string body) {
     for (int hits = 0; hits < 5 && !body.empty(); ++hits) {
         body[dice.below(body.size())] = static_cast<char>(1 + dice.below(8));

@@ -18,6 +18,7 @@ public:
 private:
     void set(double faultShare, bool connected);
     Fault faultFor(const HttpMessage& message);
+    std::string misshape(const std::string& body);
     std::string garble(std::string body);
 
     Runtime& runtime;

@@ -89,6 +89,14 @@ TEST_F(Startup, AFailedClientInitializationOffersARetry) {
     EXPECT_THAT(shell.alerts, testing::IsEmpty());
 }
 
+TEST_F(Startup, AClientInitializationThatNamesNoGameServerIsSentAgainByTheRetry) {
+    network->inject("/client/init", {.corrupt = [](const std::string&) { return "{}"; }}, 1);
+    launch();
+    logIn();
+    EXPECT_EQ(shell.dismissAlert().message, L("alert_error_loading_save"));
+    waitUntil("the home screen", [this] { return shell.screen == "homeScreen"; });
+}
+
 TEST(StartupAgain, ALoginDuringASessionRepeatsNothing) {
     inOwnProcess([] { Game().start(); });
     Game game;

@@ -300,6 +300,15 @@ TEST_F(Gifts, TheLoginAfterAFailedPollAcceptsOnlyThePlayersAccount) {
     EXPECT_NE(bundleFrom(bob.facebookId), nullptr) << "polling goes on";
 }
 
+TEST_F(Gifts, PollingOutlastsAnAnswerThatIsSlowerThanItsInterval) {
+    start();
+    network->inject(POLL, {.delay = 20s}, 1);
+    advance(20s, 100ms);
+    servers.sendGifts(bob, me, CLOVER);
+    advance(30s, 100ms);
+    EXPECT_NE(bundleFrom(bob.facebookId), nullptr);
+}
+
 TEST_F(Gifts, ARefusedTokenIsOfferedANewLoginUntilOneSucceeds) {
     start();
     servers.expireFacebookTokens(me);

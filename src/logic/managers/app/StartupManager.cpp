@@ -2,6 +2,7 @@
 
 #include "kivsdk/Kiv.h"
 #include "kivsdk/anes/KivANEManager.h"
+#include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/services/LoginService.h"
 #include "logic/AppConstants.h"
 #include "logic/Shell.h"
@@ -118,7 +119,13 @@ private:
 
     void onSaveError(const Error& error) {
         Logger::error("Load save error", error);
-        offerRetry("alert_error_loading_save", &Pass::loadSave);
+        const bool hostUnknown = error == KivSdkErrors::NO_APP_HOST;
+        offerRetry("alert_error_loading_save", hostUnknown ? &Pass::askForHostAndLoadSave : &Pass::loadSave);
+    }
+
+    // Only the client's initialization names the game server.
+    void askForHostAndLoadSave() {
+        Kiv::clientInit({}, PushNotificationManager::pushNotificationToken).onResult(this, &Pass::loadSave);
     }
 
     void offerRetry(const std::string& messageId, void (Pass::*step)()) {

@@ -176,7 +176,6 @@ void onInvitableFriends(const Either<Json>& result) {
         StorageManager::storeObject(STORED_INVITABLE_FRIENDS, result.getRight());
         takeInvitableFriends(result.getRight());
     } else {
-        refreshTimer.restart();
         firstLoad.fail();
     }
     linkKivUsers();
@@ -189,10 +188,9 @@ void takeFriends(const Json& answer) {
 }
 
 void onFriends(const Either<Json>& result) {
-    if (result.isLeft()) {
-        Logger::error("[FriendsManager] Get Friends on Facebook error: " + result.getLeft().text());
-        refreshTimer.restart();
-    }
+    // Whatever the answer: the timer fires once, and a bad answer must not end the refreshing.
+    refreshTimer.restart();
+    if (result.isLeft()) Logger::error("[FriendsManager] Get Friends on Facebook error: " + result.getLeft().text());
     if (!hasData(result.getRight())) return firstLoad.fail(result.getLeft());
     StorageManager::storeObject(STORED_FRIENDS, result.getRight());
     takeFriends(result.getRight());

@@ -171,10 +171,11 @@ void onResult(const Either<Json>& result) {
 }  // namespace
 
 void GiftPoll::start() {
-    if (inFlight) return;
-    inFlight = make<Poll>();
+    // Also when this poll is skipped, or one slow answer would be the last.
     pollTimer.tick.add(GiftsManager::getFacebookRequests);
     pollTimer.restart();
+    if (inFlight) return;
+    inFlight = make<Poll>();
     FacebookManager::getRequests().onResult(inFlight, onResult);
 }
 

@@ -8,7 +8,7 @@ namespace logic {
 // waits exactly as long as Facebook still lists its request.
 class GiftPoll {
 public:
-    // Polls now and restarts the timer, unless a poll is in flight.
+    // Restarts the timer, and polls now unless a poll is in flight.
     static void start();
     static void stop();
     // Drops the answer of the poll in flight, if any, since it may be out of date.
