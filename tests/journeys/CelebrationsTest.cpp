@@ -1,4 +1,5 @@
 #include "logic/managers/game/FriendBotsManager.h"
+#include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/UpgradesManager.h"
@@ -158,6 +159,17 @@ TEST_F(Celebrations, TheBrokenBotIsRepairedAndAsksForAGift) {
     EXPECT_FALSE(player.find<ZorodRepairedOverlay>());
     EXPECT_EQ(screenId(), AppScreen::GIFTS_SCREEN);
     EXPECT_EQ(HomeScreen::selectedFriend, FriendBotsManager::zorodModel());
+}
+
+TEST_F(Celebrations, AfterALogoutTheBotsButtonsOnlyClose) {
+    signInWith({.luck = 1e6, .level = 6, .extra = {{"zorodRepairLevel", 1}}});
+    giftZorod();
+    player.waitFor<ZorodBrokenOverlay>();
+    GameManager::logout();
+    player.tap(L("zorod_breaking_4"));
+    player.wait(1s);
+    EXPECT_FALSE(player.find<ZorodBrokenOverlay>());
+    EXPECT_EQ(screenId(), AppScreen::LOGIN_SCREEN);
 }
 
 }  // namespace

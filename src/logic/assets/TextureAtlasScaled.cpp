@@ -1,6 +1,5 @@
 #include "logic/assets/TextureAtlasScaled.h"
 
-#include "platform/core/Numbers.h"
 #include "platform/display/Texture.h"
 
 namespace logic {
@@ -11,10 +10,7 @@ Ptr<Texture> scaledSheet(Bitmap picture, double contentScale) {
     const double largestThatFits =
         double{TextureAtlasScaled::BITMAP_MAX_SIZE} / std::max(picture.width, picture.height);
     const double resampling = contentScale > 1 ? 1 : std::min(contentScale, largestThatFits);
-    if (resampling != 1) {
-        picture =
-            picture.resized(truncateToInt(picture.width * resampling), truncateToInt(picture.height * resampling));
-    }
+    if (resampling != 1) picture = picture.scaled(resampling);
     return Texture::fromBitmap(std::move(picture), resampling / contentScale);
 }
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/Numbers.h"
+
 namespace platform {
 
 namespace {
@@ -55,12 +57,15 @@ std::string Bitmap::encodePng() const {
     return png;
 }
 
-Bitmap Bitmap::resized(int newWidth, int newHeight) const {
-    Bitmap result(newWidth, newHeight);
+Bitmap Bitmap::scaled(double factor) const {
+    Bitmap result(truncateToInt(width * factor), truncateToInt(height * factor));
     if (pixels.empty() || result.pixels.empty()) return result;
     constexpr int alphaChannel = 3;
-    stbir_resize_uint8_srgb(pixels.data(), width, height, 0, result.pixels.data(), newWidth, newHeight, 0, CHANNELS,
-                            alphaChannel, 0);
+    const auto scale = static_cast<float>(factor);
+    stbir_resize_subpixel(pixels.data(), width, height, 0, result.pixels.data(), result.width, result.height, 0,
+                          STBIR_TYPE_UINT8, CHANNELS, alphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP,
+                          STBIR_FILTER_DEFAULT, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr, scale, scale, 0,
+                          0);
     return result;
 }
 

@@ -19,7 +19,8 @@ struct Bitmap {
     // Reads a PNG or a JPEG.
     static std::optional<Bitmap> decode(std::string_view bytes);
     std::string encodePng() const;
-    Bitmap resized(int newWidth, int newHeight) const;
+    // By exactly that factor: the part of a pixel that is left over at the right and the bottom is cut off.
+    Bitmap scaled(double factor) const;
 
     // Pixels as 0xAARRGGBB.
     uint32_t pixel(int x, int y) const;

@@ -3,14 +3,15 @@
 namespace ui {
 
 Ptr<Button> makeCardFace(double width, double height) {
-    auto face = make<Button>(Assets::get9ScaleImage("coll_item_list_bgOff"), Assets::get9ScaleImage("coll_item_list_bgOn"));
+    auto face =
+        make<Button>(Assets::get9ScaleImage("coll_item_list_bgOff"), Assets::get9ScaleImage("coll_item_list_bgOn"));
     face->setSize(width, height);
     return face;
 }
 
 Ptr<TextField> makeCardName(double cardWidth, double top, int zoom) {
     const auto format = Assets::getLabelFactory(Fonts::AVENIR_ROMAN, 24 * zoom, 0x2D2D2D, Align::Center, -10);
-    auto name = make<TextField>(cardWidth - byCs(8), byCs(80 * zoom), "", format, AutoSize::ShrinkToFit);
+    auto name = make<TextField>(cardWidth - byCs(16), byCs(80 * zoom), "", format, AutoSize::ShrinkToFit);
     name->setTouchable(false);
     centerX(*name, cardWidth / 2);
     name->setY(byCs(top));

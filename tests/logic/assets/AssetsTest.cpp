@@ -79,6 +79,18 @@ TEST_F(AssetsTest, AnAtlasRegionMeasuresItsDesignSizeTimesTheScale) {
     }
 }
 
+TEST_F(AssetsTest, AShrunkSheetKeepsItsLastRowsWhereTheirRegionsLookForThem) {
+    Bitmap sheet(10, 101, 0xFF000000);
+    for (int y = 90; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) sheet.setPixel(x, y, 0xFFFFFFFF);
+    }
+    // Squeezing 90.9 rows into 90 would lift the edge from 81 to 80.2.
+    const Bitmap shrunk = sheet.scaled(0.9);
+    EXPECT_EQ(shrunk.height, 90);
+    EXPECT_LT(shrunk.pixel(4, 80) & 0xFF, 128u);
+    EXPECT_GT(shrunk.pixel(4, 81) & 0xFF, 128u);
+}
+
 TEST_F(AssetsTest, IsReadyOnceWithEverySliceAndBackground) {
     int readyCount = 0;
     Assets::onReady.add(unowned, [&] {

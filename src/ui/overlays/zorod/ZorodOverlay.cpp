@@ -1,6 +1,7 @@
 #include "ui/overlays/zorod/ZorodOverlay.h"
 
 #include "logic/managers/app/MessageManager.h"
+#include "logic/managers/game/GameManager.h"
 #include "logic/managers/tracking/TrackingManager.h"
 #include "ui/ViewController.h"
 #include "ui/controls/WelcomeButton.h"
@@ -51,7 +52,8 @@ Ptr<Button> ZorodOverlay::addButton(const std::string& textKey, Callback<> actio
     const auto button = make<WelcomeButton>(L(textKey));
     button->setColor(place.color);
     button->setWidth(byCs(COLUMN_WIDTH));
-    button->triggered.add(action);
+    // The overlay can outlast a logout, and must not lead from the login screen into the game.
+    button->triggered.add(this, [this, action] { GameManager::initiated ? action() : close(); });
     appendToColumn(button, place.gapAbove);
     return button;
 }
