@@ -14,6 +14,9 @@ namespace logic {
 
 namespace {
 
+// The end of the year 9999, in seconds. A later time is no clock's, and sums with it could overflow.
+constexpr double END_OF_CALENDAR = 253'402'300'800;
+
 // What to add to the elapsed time to get the server's time, in milliseconds.
 std::optional<double> serverOffset;
 
@@ -29,7 +32,7 @@ void DateTimeUtils::init() {
 
 void DateTimeUtils::refreshServerTime() {
     Kiv::client().serverTime().onSuccess(unowned, [askedAt = elapsedMs()](double serverSeconds) {
-        if (!std::isfinite(serverSeconds)) return;
+        if (!(serverSeconds > 0 && serverSeconds < END_OF_CALENDAR)) return;
         // The server is taken to have read its clock halfway through the request.
         serverOffset = serverSeconds * 1000 - (askedAt + elapsedMs()) / 2;
         Logger::info("[DateTimeUtils.refreshServerTime.onSuccess] now = " + toLocalText(getNowUTCMilliseconds()));

@@ -272,53 +272,58 @@ void RestlessPlayer::findTheWayHome() {
 }
 
 void RestlessPlayer::expectAllToWork() {
-    const auto stay = [this] { advance(1s, 250ms); };
+    expectTheBigButtonToPay();
+    expectASave();
+    expectANewGift();
+    const auto wonderIsComing = [] { return WondersManager::isWaiting() || WondersManager::getDeckCopy().empty(); };
+    insist("the wait for a wonder", wonderIsComing, [this] { linger(1s); });
+    expectTheShopToOpen();
+}
 
+void RestlessPlayer::expectTheBigButtonToPay() {
+    const Point bigButton{stage->width() / 2, stage->height() - byCs(96)};
     bool paid = false;
-    insist(
-        "the big button to pay", [&] { return paid; },
-        [&] {
-            const Point bigButton{stage->width() / 2, stage->height() - byCs(96)};
-            ProfileManager::setLuck(0);
-            stage->touches().press(0, bigButton);
-            stage->touches().release(0, bigButton);
-            paid = ProfileManager::luck() > 0;
-            stay();
-        });
+    const auto hasPaid = [&] { return paid; };
+    insist("the big button to pay", hasPaid, [&] {
+        // No frame passes, so that production cannot pay in its place.
+        ProfileManager::setLuck(0);
+        stage->touches().press(0, bigButton);
+        stage->touches().release(0, bigButton);
+        paid = ProfileManager::luck() > 0;
+        linger(1s);
+    });
+}
 
-    const auto revisions = [this] { return member(servers.saveOf(signedIn()), "meta").dump() + signedIn().userId; };
-    std::string before = revisions();
-    insist(
-        "a save", [&] { return revisions() != before; }, stay);
-
-    std::set<std::string> lastGifts;
-    const auto lastGiftWaits = [&] {
-        for (const auto& bundle : GiftsManager::pendingGiftsBundles) {
-            for (const auto& gift : bundle->gifts) {
-                if (lastGifts.contains(gift->fbRequestId)) return true;
-            }
-        }
-        return false;
+void RestlessPlayer::expectASave() {
+    const auto revisions = [this] {
+        Json all;
+        for (const Ledger& ledger : ledgers) all.push_back(servers.saveOf(ledger.account)["meta"]);
+        return all;
     };
-    insist("a new gift", lastGiftWaits, [&] {
-        lastGifts.insert(servers.sendGifts(senders.front(), signedIn(), "1001").front());
+    const auto saved = [&, before = revisions()] { return revisions() != before; };
+    insist("a save", saved, [this] { advance(1s, 250ms); });
+}
+
+void RestlessPlayer::expectANewGift() {
+    std::set<std::string> requestIds;
+    const auto holdsOne = [&](const auto& bundle) {
+        return std::ranges::any_of(bundle->gifts,
+                                   [&](const auto& gift) { return requestIds.contains(gift->fbRequestId); });
+    };
+    const auto arrived = [&] { return std::ranges::any_of(GiftsManager::pendingGiftsBundles, holdsOne); };
+    insist("a new gift", arrived, [&] {
+        requestIds.insert(servers.sendGifts(senders.front(), signedIn(), "1001").front());
         advance(5s, 250ms);
     });
+}
 
-    insist(
-        "the wait for a wonder", [] { return WondersManager::isWaiting() || WondersManager::getDeckCopy().empty(); },
-        stay);
-
-    insist(
-        "the gift shop", [] { return isOn(AppScreen::GIFTS_SCREEN); },
-        [this] {
-            if (const auto row = someReachable<HomeListItemRenderer>()) {
-                touch(*row);
-            } else {
-                dragAround();
-            }
-            linger(1s);
-        });
+void RestlessPlayer::expectTheShopToOpen() {
+    const auto open = [] { return isOn(AppScreen::GIFTS_SCREEN); };
+    insist("the gift shop", open, [this] {
+        const auto row = someReachable<HomeListItemRenderer>();
+        row ? touch(*row) : dragAround();
+        linger(1s);
+    });
 }
 
 }  // namespace test

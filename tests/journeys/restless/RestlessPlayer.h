@@ -49,6 +49,10 @@ private:
     bool isAtHome();
     void stepTowardsHome();
     void insist(const std::string& what, const std::function<bool()>& done, const std::function<void()>& atHome);
+    void expectTheBigButtonToPay();
+    void expectASave();
+    void expectANewGift();
+    void expectTheShopToOpen();
     const StandIn::Account& signedIn() const;
 
     Dice dice;

@@ -127,6 +127,16 @@ TEST_F(Luck, TheBoostEndsOnceOnTheDayThatTheClocksGoBack) {
     EXPECT_THAT(shell.toasts, SizeIs(1));
 }
 
+TEST_F(Luck, AServerTimeThatNoClockShowsIsIgnored) {
+    start();
+    for (const std::string time : {"1e300", "-1", "null"}) {
+        network->script("/time/get", R"({"time":)" + time + "}");
+        DateTimeUtils::refreshServerTime();
+        runFrames(5);
+        EXPECT_NEAR(DateTimeUtils::getNowUTCMilliseconds(), clock->wallTime(), 1000) << time;
+    }
+}
+
 TEST_F(Luck, AWrongDeviceClockDoesNotMoveTheGames) {
     const UtcMillis error = Millis(5h).count();
     clock->shiftWallTime(Millis(error));
