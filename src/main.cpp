@@ -8,6 +8,7 @@
 #include "logic/managers/app/SaveManager.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Random.h"
+#include "platform/desktop/Allocator.h"
 #include "platform/desktop/CurlTransport.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/LaunchError.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     // A closed connection or a full disk is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    returnLargeBlocksAtOnce();
     try {
         if (auto options = LaunchOptions::parse(argc, argv, ZINDYKIV_VERSION)) play(std::move(*options));
         return EXIT_SUCCESS;

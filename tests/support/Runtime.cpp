@@ -29,7 +29,10 @@ Path buildFolder() {
 
 // A second process inherits those of the first.
 int failuresSoFar() {
-    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    // The benchmarks use the fixtures outside any test.
+    const auto& run = *testing::UnitTest::GetInstance();
+    const auto* test = run.current_test_info();
+    return (test ? *test->result() : run.ad_hoc_test_result()).total_part_count();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace kivsdk::envelope {
 
 Json wrap(Json data, const std::string& authToken, const std::string& clientVersion) {
     if (!data.is_object()) data = Json::object();
+    // An object that grows copies all that it holds, which may be a whole saved game.
+    data.get_ref<Json::object_t&>().reserve(data.size() + 3);
     if (!authToken.empty()) data["authToken"] = authToken;
     data["clientVersion"] = clientVersion.empty() ? Json() : Json(clientVersion);
     data["apiVersion"] = KivSdkConstants::API_VERSION;

@@ -81,8 +81,9 @@ AccountService::Player AccountService::getMe(bool getCustomData) {
 AccountService::Player AccountService::updateMe(Json customData) {
     const auto player = Kiv::me();
     if (!player) return Player::failed();
-    return resendLostSave(player).chain(this,
-                                        [this, player, save = std::move(customData)] { return sendSave(player, save); });
+    // Shared, or each copy of the callback would copy the saved game.
+    const auto save = std::make_shared<Json>(std::move(customData));
+    return resendLostSave(player).chain(this, [this, player, save] { return sendSave(player, std::move(*save)); });
 }
 
 Future<> AccountService::resendLostSave(const Ptr<KivMe>& player) {
@@ -195,12 +196,13 @@ Ptr<KivAccount> AccountService::processAccountData(const Json& record, bool disp
         Kiv::signalQueue().queueSignalWithValue(validatedEmail, account);
     }
     changeList("phoneNumbers", &KivAccount::_phoneNumbers);
-    records::copyKeys(*account, record, {
-        {"canEditUsername", "_canEditUserName"},
-        {"isNewAppUser", "_isNewAppUser"},
-        {"locale", "_locale"},
-        {"hasPushEnabled", "_hasPushEnabled"},
-    });
+    records::copyKeys(*account, record,
+                      {
+                          {"canEditUsername", "_canEditUserName"},
+                          {"isNewAppUser", "_isNewAppUser"},
+                          {"locale", "_locale"},
+                          {"hasPushEnabled", "_hasPushEnabled"},
+                      });
     if (hasMember(record, "notifSettings")) processNotifSettings.dispatch(record["notifSettings"]);
     account->changePrivacySettings(member(record, "privacySettings"));
     return Kiv::store().updateModel(account, dispatch);
@@ -211,12 +213,13 @@ Ptr<KivReminder> AccountService::processReminderData(const Json& record) {
     if (content.empty()) return nullptr;
 
     const auto reminder = Kiv::store().getOrAddModel<KivReminder>(content);
-    records::copyKeys(*reminder, record, {
-        {"content", "_content"},
-        {"type", "_type"},
-        {"deadline", "_deadline"},
-        {"error", "_error"},
-    });
+    records::copyKeys(*reminder, record,
+                      {
+                          {"content", "_content"},
+                          {"type", "_type"},
+                          {"deadline", "_deadline"},
+                          {"error", "_error"},
+                      });
     return Kiv::store().updateModel(reminder);
 }
 

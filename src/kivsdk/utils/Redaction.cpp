@@ -10,6 +10,12 @@ bool isCredential(std::string_view name) {
     return name.ends_with("token") || name.ends_with("Token") || name.ends_with("asswordHash") || name == "code";
 }
 
+// A quick look that spares most texts, saved games above all, from being taken apart. An escape could spell anything.
+bool mayHoldCredential(std::string_view text) {
+    constexpr std::string_view SIGNS[] = {"token", "Token", "asswordHash", "code", "\\u"};
+    return std::ranges::any_of(SIGNS, [text](std::string_view sign) { return text.find(sign) != text.npos; });
+}
+
 // Texts are searched too: a batch travels as JSON inside JSON, and the next page of a list as an address.
 void strip(Json& value, int depth) {
     if (value.is_object()) {
@@ -28,12 +34,23 @@ void strip(Json& value, int depth) {
     }
 }
 
+Json stripped(Json value) {
+    strip(value, 0);
+    return value;
+}
+
 }  // namespace
 
 std::string ofData(const Json& data) {
-    Json stripped = data;
-    strip(stripped, 0);
-    return toText(stripped);
+    if (!data.is_object()) return toText(stripped(data));
+    std::string members;
+    for (const auto& [name, value] : data.get_ref<const Json::object_t&>()) {
+        if (isCredential(name)) continue;
+        const std::string whole = stringify(value);
+        members += (members.empty() ? "" : ",") + stringify(name) + ":";
+        members += mayHoldCredential(whole) ? stringify(stripped(value)) : whole;
+    }
+    return "{" + members + "}";
 }
 
 std::string ofAddress(std::string_view address) {
@@ -49,6 +66,7 @@ std::string ofAddress(std::string_view address) {
 }
 
 std::string ofAnswer(std::string_view answer) {
+    if (!mayHoldCredential(answer) && answer.find('\n') == answer.npos) return std::string(answer);
     const auto parsed = parseJson(answer);
     return parsed ? ofData(*parsed) : ofAddress(answer);
 }

@@ -1,5 +1,7 @@
 #include "logic/assets/Assets.h"
 
+#include <future>
+
 #include "logic/AppConstants.h"
 #include "logic/assets/CompressedPicture.h"
 #include "logic/assets/Fonts.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
+#include "platform/display/render/Surface.h"
 
 namespace logic {
 
@@ -43,24 +46,45 @@ double shorterScreenSide() {
     return std::min(Stage::current().width(), Stage::current().height());
 }
 
-std::optional<Bitmap> readShippedPicture(const std::string& file) {
-    auto picture = Bitmap::decode(files::readEmbedded(file).value_or(""));
-    if (!picture) Logger::error("[Assets] Missing picture", file);
-    return picture;
+// Decoding the large pictures is most of the start-up's work, so they are decoded side by side.
+class ShippedPicture {
+public:
+    explicit ShippedPicture(const std::string& file)
+        : file(file), decoding(std::async(Bitmap::decode, files::readEmbedded(file).value_or(""))) {}
+
+    std::optional<Bitmap> take() {
+        auto picture = decoding.get();
+        if (!picture) Logger::error("[Assets] Missing picture", file);
+        return picture;
+    }
+
+private:
+    std::string file;
+    std::future<std::optional<Bitmap>> decoding;
+};
+
+// The GPU's copy of a sheet is enough while the file holds the same pixels. One that was shrunk keeps its own.
+void backWithFile(const TextureAtlas& atlas, const std::string& file, int widthInFile) {
+    const auto regions = atlas.names();
+    if (regions.empty()) return;
+    Surface& sheet = *atlas.texture(regions.front())->surface();
+    if (sheet.width() != widthInFile) return;
+    sheet.setSource([file] { return ShippedPicture(file).take().value_or(Bitmap()); });
 }
 
-void addAtlas(const std::string& name, const std::string& file) {
-    if (atlases.contains(name)) return;
-    if (auto picture = readShippedPicture(file + ".png")) {
+void addAtlas(const std::string& name, const std::string& file, ShippedPicture sheet) {
+    if (auto picture = sheet.take()) {
         const std::string description = files::readEmbedded(file + ".xml").value_or("");
+        const int widthInFile = picture->width;
         atlases[name] = make<TextureAtlasScaled>(std::move(*picture), description, Assets::contentScale());
+        backWithFile(*atlases[name], file + ".png", widthInFile);
     }
 }
 
 void loadBackgrounds() {
     for (const char* id : {"home_bg", "collection_bg", "shop_bg", "upgrades_bg"}) {
         const std::string name = Assets::backgroundName(id);
-        if (auto picture = readShippedPicture("assets/" + name + ".jpg")) {
+        if (auto picture = ShippedPicture("assets/" + name + ".jpg").take()) {
             Assets::addTexture(name, Texture::fromBitmap(std::move(*picture)));
         }
     }
@@ -103,11 +127,14 @@ void keepWithinLimit(const std::string& newName) {
 }  // namespace
 
 void Assets::init() {
+    ShippedPicture interface("atlases/ui.png");
+    ShippedPicture regulars0("atlases/regulars_0.png");
+    ShippedPicture regulars1("atlases/regulars_1.png");
     Fonts::init();
     Label::setDefaultFormat({Fonts::AVENIR_ROMAN, byCs(36), 0xFFFFFF, Align::Left});
-    addAtlas("UI_ATLAS", "atlases/ui");
-    addAtlas("COLLECTION_ATLAS_0", "atlases/regulars_0");
-    addAtlas("COLLECTION_ATLAS_1", "atlases/regulars_1");
+    addAtlas("UI_ATLAS", "atlases/ui", std::move(interface));
+    addAtlas("COLLECTION_ATLAS_0", "atlases/regulars_0", std::move(regulars0));
+    addAtlas("COLLECTION_ATLAS_1", "atlases/regulars_1", std::move(regulars1));
     BackgroundManager::change.add(PictureDownload::deliverDeferred);
     loop().nextFrame([] {
         loadBackgrounds();
@@ -117,7 +144,8 @@ void Assets::init() {
 }
 
 void Assets::loadWelcomeAtlas() {
-    addAtlas("WELCOME_ATLAS", "atlases/welcome");
+    if (atlases.contains("WELCOME_ATLAS")) return;
+    addAtlas("WELCOME_ATLAS", "atlases/welcome", ShippedPicture("atlases/welcome.png"));
 }
 
 double Assets::contentScale() {
@@ -231,6 +259,8 @@ std::string Assets::profilePictureName(const std::string& facebookId) {
 
 Ptr<Texture> Assets::getCachedProfilePicture(const std::string& facebookId) {
     const std::string name = profilePictureName(facebookId);
+    // One that was downloaded in this run is at hand; its file would only be decoded into a second copy.
+    if (auto downloaded = getTexture(name)) return downloaded;
     return getTexture(name, getApplicationFile(PROFILE_PICS_CACHE_KEY() + name));
 }
 

@@ -90,7 +90,7 @@ Json FriendModel::getSaveObject() const {
         {"lastItemReceivedTimestamp", lastItemReceivedTimestamp},
         {"lastChallengeSentTimestamp", lastChallengeSentTimestamp},
         {"lastChallengeReceivedTimestamp", lastChallengeReceivedTimestamp},
-        {"gifts", getGiftsSaveModel()},
+        {"gifts", nullptr},
         {"dailyBoostTimestamp", dailyBoostTimestamp},
         {"maxGiftReceivedIndex", maxGiftReceivedIndex},
         {"missingGiftReceivedIndexes", missingGiftReceivedIndexes},
@@ -100,6 +100,8 @@ Json FriendModel::getSaveObject() const {
         {"lastName", lastname},
     };
     if (isSmartMatchFriend) record["isSmartMatchFriend"] = true;
+    // Last, because an object that grows copies all that it holds.
+    record["gifts"] = getGiftsSaveModel();
     return record;
 }
 

@@ -42,8 +42,10 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(data, size, &width, &height, nullptr, CHANNELS), stbi_image_free);
     if (!decoded) return std::nullopt;
-    Bitmap bitmap(width, height);
-    std::memcpy(bitmap.pixels.data(), decoded.get(), bitmap.pixels.size());
+    Bitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.pixels.assign(decoded.get(), decoded.get() + static_cast<size_t>(width) * height * CHANNELS);
     return bitmap;
 }
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/Host.h"
 
@@ -48,9 +47,12 @@ std::optional<std::string> read(const Path& path) {
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    const auto size = std::filesystem::file_size(path, error);
+    std::string content(error ? 0 : size, '\0');
+    content.resize(file.read(content.data(), std::ssize(content)).gcount());
+    // The size is only a guess: the file may have grown, and the system's own files claim to be empty.
+    content.append(std::istreambuf_iterator<char>(file), {});
+    return content;
 }
 
 std::error_code write(const Path& path, std::string_view content) {

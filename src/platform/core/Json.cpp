@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Numbers.h"
@@ -14,16 +15,33 @@ std::string dump(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// The library sets up a whole serialiser for each call, and most texts need no escape.
+void appendQuoted(std::string& out, const std::string& text) {
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) {
+        ((out += '"') += text) += '"';
+    } else {
+        out += dump(text);
+    }
+}
+
 // Walks the containers itself, because the library writes the number 15 as 15.0.
 void append(std::string& out, const Json& value) {
     if (value.is_structured()) {
         out += value.is_object() ? '{' : '[';
         for (auto item = value.begin(); item != value.end(); ++item) {
             if (item != value.begin()) out += ',';
-            if (value.is_object()) out += dump(item.key()) + ':';
+            if (value.is_object()) {
+                appendQuoted(out, item.key());
+                out += ':';
+            }
             append(out, *item);
         }
         out += value.is_object() ? '}' : ']';
+    } else if (value.is_string()) {
+        appendQuoted(out, value.get_ref<const std::string&>());
+    } else if (value.type() == Json::value_t::number_integer) {
+        out += std::to_string(value.get<int64_t>());
     } else if (value.is_number_float()) {
         const double number = value.get<double>();
         out += std::isfinite(number) ? numberToText(number) : "null";

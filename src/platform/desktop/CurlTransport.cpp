@@ -124,6 +124,9 @@ CurlTransport::~CurlTransport() {
 
 void CurlTransport::send(const HttpMessage& message, Weak<HttpExchange> exchange) {
     transfers.emplace_back(multi.get(), settings, message, std::move(exchange));
+    // Connecting now saves the request a frame. Whatever comes of it is reported by `poll`.
+    int running = 0;
+    curl_multi_perform(multi.get(), &running);
 }
 
 void CurlTransport::poll() {

@@ -6,6 +6,7 @@
 #include "platform/display/RoundedRect.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/render/Surface.h"
 #include "support/display/TestDisplay.h"
 
 namespace test {
@@ -266,10 +267,15 @@ TEST_F(Drawing, AnEmitterEmitsAtItsRateAndItsParticlesFlyAndDie) {
 TEST(Texture, OutlivesItsContextAndIsDrawnAgainInTheNext) {
     Runtime runtime;
     const auto image = make<Image>(solidTexture(4, 4, 0x80FF0000));
+    const auto reloaded = make<Image>(solidTexture(4, 4, 0x8000FF00));
+    reloaded->setX(10);
+    reloaded->texture()->surface()->setSource([] { return Bitmap(4, 4, 0x800000FF); });
     for (int context = 0; context < 2; ++context) {
         TestDisplay display(runtime);
         display.stage->addChild(image);
+        display.stage->addChild(reloaded);
         EXPECT_TRUE(sameColor(display.pixel(1, 1), 0xFF7F7F));
+        EXPECT_TRUE(sameColor(display.pixel(11, 1), context == 0 ? 0x7FFF7F : 0x7F7FFF));
     }
 }
 

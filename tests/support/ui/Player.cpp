@@ -196,7 +196,8 @@ void Player::waitUntil(const std::string& what, const std::function<bool()>& con
 }
 
 void Player::giveUp(const std::string& what) {
-    TestDisplay::shot("failed-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    TestDisplay::shot("failed-" + std::string(test ? test->name() : "bench"));
     std::vector<std::string> texts;
     for (const auto& field : visibleTexts("")) texts.push_back(field->plainText());
     throw std::runtime_error("Waited in vain for " + what + ". On screen: " + text::join(texts, " | "));

@@ -245,6 +245,7 @@ GpuTexture& Renderer::bindTexture(Surface& surface) {
                         surface.pixels.data() + surface.rowBytes() * surface.editedTop);
         if (surface.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
         surface.editedTop = surface.editedBottom = 0;
+        surface.dropPixels();
     }
     return *surface.gpu;
 }
@@ -268,6 +269,7 @@ void Renderer::createTexture(Surface& surface) {
         }
     }
     if (surface.format == Surface::Format::Target) return;
+    surface.restorePixels();
     surface.premultiply();
     surface.editRows(0, surface.height());
 }

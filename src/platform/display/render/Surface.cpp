@@ -36,6 +36,17 @@ void Surface::premultiply() {
     }
 }
 
+void Surface::dropPixels() {
+    if (_source) pixels = std::vector<uint8_t>();
+}
+
+void Surface::restorePixels() {
+    if (!_source || !pixels.empty()) return;
+    pixels = _source().pixels;
+    pixels.resize(rowBytes() * _height);
+    premultiplied = false;
+}
+
 Rect wholePixelsAround(const Rect& rect, double margin) {
     const double left = std::floor(rect.x - margin);
     const double top = std::floor(rect.y - margin);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Bitmap.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Object.h"
@@ -33,17 +35,23 @@ public:
     uint8_t* editRows(int top, int count);
     // For a picture that is mostly shown at half its size or less. Call it before the first draw.
     void keepHalfSizeCopy() { mipmapped = true; }
+    // For a large picture that is never edited: its pixels leave memory once the GPU has them, and a new GL context
+    // gets them from `source`, which answers a bitmap of this size.
+    void setSource(std::function<Bitmap()> source) { _source = std::move(source); }
 
 private:
     friend class Renderer;
 
     size_t rowBytes() const { return static_cast<size_t>(_width) * (format == Format::Coverage ? 1 : 4); }
     void premultiply();
+    void dropPixels();
+    void restorePixels();
 
     Format format;
     int _width;
     int _height;
     std::vector<uint8_t> pixels;
+    std::function<Bitmap()> _source;
     bool premultiplied = false;
     bool mipmapped = false;
     int editedTop = 0;

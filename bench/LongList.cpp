@@ -1,18 +1,20 @@
 // A list of 10,000 rows that scrolls on without end: the work of a frame, short of the GPU's.
 
-#include <benchmark/benchmark.h>
-
 #include <stdexcept>
 
+#include "Measuring.h"
+#include "Scenes.h"
 #include "platform/controls/List.h"
 #include "platform/core/EventLoop.h"
 #include "platform/display/Display.h"
 
+namespace bench {
 namespace {
 
 using namespace platform;
 
 constexpr int NUM_ROWS = 10'000;
+constexpr int NUM_FRAMES = 3000;
 constexpr double ROW_HEIGHT = 100;
 constexpr double PIXELS_A_FRAME = 37;
 
@@ -26,8 +28,10 @@ class Row : public ItemRenderer {
     Ptr<Quad> face = add<Quad>(1, 1);
 };
 
+}  // namespace
+
 // The aim: no more renderers than the 13 rows that can be in view at once.
-void ScrollingList(benchmark::State& state) {
+Json longList() {
     const EventLoop eventLoop({.clock = std::make_shared<SystemClock>()});
     const auto stage = make<Stage>(640, 1136, []() -> Renderer& { throw std::logic_error("Nothing is rasterised."); });
     const auto list = stage->add<List>();
@@ -40,15 +44,14 @@ void ScrollingList(benchmark::State& state) {
     list->setItems(std::vector<ListItem>(NUM_ROWS, ListItem("row")));
     stage->validate();
 
-    for (auto _ : state) {
+    const double start = threadCpuMs();
+    for (int frame = 0; frame < NUM_FRAMES; ++frame) {
         const double next = list->verticalScrollPosition() + PIXELS_A_FRAME;
         list->setVerticalScrollPosition(next > list->maxVerticalScrollPosition() ? 0 : next);
         stage->validate();
         stage->batch();
     }
-    state.counters["renderers"] = renderers;
+    return {{"list_renderers", renderers}, {"list_frame_microseconds", 1000 * (threadCpuMs() - start) / NUM_FRAMES}};
 }
 
-BENCHMARK(ScrollingList)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-
-}  // namespace
+}  // namespace bench

@@ -2,18 +2,21 @@
 // by frame, so that whatever else the machine is doing slows both alike.
 
 #include <GLES3/gl3.h>
-#include <benchmark/benchmark.h>
 
+#include "Measuring.h"
+#include "OpenWindow.h"
+#include "Scenes.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Random.h"
-#include "platform/desktop/Window.h"
 #include "platform/display/Display.h"
 
+namespace bench {
 namespace {
 
 using namespace platform;
 
 constexpr int NUM_SPRITES = 5000;
+constexpr int NUM_FRAMES = 300;
 constexpr int SPRITE_SIDE = 32;
 constexpr int ATLAS_COLUMNS = 8;
 constexpr int WIDTH = Window::PORTRAIT_WIDTH;
@@ -174,10 +177,10 @@ private:
 
 template <class Sprites>
 double millisecondsToDraw(Sprites& sprites, const Swarm& swarm) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = wallMs();
     sprites.draw(swarm.positions);
     glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return wallMs() - start;
 }
 
 template <class Sprites>
@@ -197,31 +200,26 @@ bool alike(const Bitmap& first, const Bitmap& second) {
     return different < first.pixels.size() / 1000;
 }
 
-// The aim: one draw call, and a ratio of at most 1.1.
-void MovingSprites(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const auto opened = Window::open({.height = HEIGHT, .hidden = true});
-    if (const auto* failure = std::get_if<std::string>(&opened)) return state.SkipWithError(failure->c_str());
+}  // namespace
+
+Json movingSprites() {
+    const auto window = openWindow();
     const EventLoop eventLoop({.clock = std::make_shared<SystemClock>()});
-    StageSprites staged(*std::get<Ptr<Window>>(opened));
+    StageSprites staged(*window);
     RawSprites raw;
     Swarm swarm;
-    if (!alike(pictureOf(staged, swarm), pictureOf(raw, swarm))) return state.SkipWithError("the pictures differ");
+    if (!alike(pictureOf(staged, swarm), pictureOf(raw, swarm))) throw std::runtime_error("The pictures differ");
 
-    double stageTime = 0;
-    double rawTime = 0;
-    for (auto _ : state) {
+    std::vector<double> stageTimes;
+    std::vector<double> rawTimes;
+    for (int frame = 0; frame < NUM_FRAMES; ++frame) {
         swarm.move();
-        const double frameTime = millisecondsToDraw(staged, swarm);
-        state.SetIterationTime(frameTime / 1000);
-        stageTime += frameTime;
-        rawTime += millisecondsToDraw(raw, swarm);
+        stageTimes.push_back(millisecondsToDraw(staged, swarm));
+        rawTimes.push_back(millisecondsToDraw(raw, swarm));
     }
-    state.counters["drawCalls"] = staged.stats.drawCalls;
-    state.counters["rawMs"] = {rawTime, benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = stageTime / rawTime;
+    return {{"sprites_vs_raw_batch", mean(stageTimes) / mean(rawTimes)},
+            {"sprites_ms", mean(stageTimes)},
+            {"sprites_draw_calls", staged.stats.drawCalls}};
 }
 
-BENCHMARK(MovingSprites)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
-
-}  // namespace
+}  // namespace bench
