@@ -32,7 +32,8 @@ protected:
     bool seesFree(int copies) { return player.sees(fmt::format("{} {}", copies, text::toUpper(L("free")))); }
 
     auto timesTracked(const std::string& part) {
-        return std::ranges::count_if(player.device->logLines, [&](const auto& line) { return text::contains(line, part); });
+        return std::ranges::count_if(player.device->logLines,
+                                     [&](const auto& line) { return text::contains(line, part); });
     }
 };
 

@@ -41,15 +41,16 @@ Ptr<KivApp> AppService::processAppData(const Json& record, bool write) {
     if (id.empty()) return nullptr;
 
     const auto app = Kiv::store().getOrAddModel<KivApp>(id);
-    records::copyKeys(*app, record, {
-        {"appName", "_displayName"},
-        {"iconUrl", "_iconURL"},
-        {"installUrl", "_installURL"},
-        {"nbPendingEvents", "_numEvents"},
-        {"availableToUser", "_availableToUser"},
-        {"host", "_host"},
-        {"authToken", "_authToken"},
-    });
+    records::copyKeys(*app, record,
+                      {
+                          {"appName", "_displayName"},
+                          {"iconUrl", "_iconURL"},
+                          {"installUrl", "_installURL"},
+                          {"nbPendingEvents", "_numEvents"},
+                          {"availableToUser", "_availableToUser"},
+                          {"host", "_host"},
+                          {"authToken", "_authToken"},
+                      });
     if (hasMember(record, "openUrls")) {
         app->changeIterableProperty(&KivApp::_openURLs, records::textsOf(record["openUrls"]));
     }

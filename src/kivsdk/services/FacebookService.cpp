@@ -72,13 +72,14 @@ Ptr<KivFacebookProfile> FacebookService::processFacebookProfileData(const Json& 
     if (!profile) profile = Kiv::store().getOrAddModel<KivFacebookProfile>(id);
     if (setUpdateTime) profile->changeProperty(&KivFacebookProfile::_updateTime, now());
     profile->changeProperty(&KivProfile::_facebookID, id);
-    records::copyKeys(*profile, record, {
-        {"installed", "_installed"},
-        {"username", "_userName"},
-        {"first_name", "_firstName"},
-        {"last_name", "_lastName"},
-        {"gender", "_gender"},
-    });
+    records::copyKeys(*profile, record,
+                      {
+                          {"installed", "_installed"},
+                          {"username", "_userName"},
+                          {"first_name", "_firstName"},
+                          {"last_name", "_lastName"},
+                          {"gender", "_gender"},
+                      });
     records::copyKeys(*profile, member(member(record, "picture"), "data"), {{"url", "_pictureURL"}});
     return Kiv::store().updateModel(profile, dispatchNow);
 }

@@ -101,17 +101,19 @@ Ptr<KivGroup> GroupService::processGroupData(const Json& record, bool dispatch) 
     if (id.empty()) return nullptr;
 
     const auto group = Kiv::store().getOrAddModel<KivGroup>(id);
-    records::copyKeys(*group, record, {
-        {"isPublic", "_isPublic"},
-        {"pictureUrl", "_pictureUrl"},
-        {"isArchived", "_isArchived"},
-        {"nbSenders", "_nbSenders"},
-    });
-    records::copyKeys(*group, member(record, "options"), {
-        {"canAddMembers", "_canAddMembers"},
-        {"canSetNotifSetting", "_canSetNotifSetting"},
-        {"canEditTopic", "_canEditTopic"},
-    });
+    records::copyKeys(*group, record,
+                      {
+                          {"isPublic", "_isPublic"},
+                          {"pictureUrl", "_pictureUrl"},
+                          {"isArchived", "_isArchived"},
+                          {"nbSenders", "_nbSenders"},
+                      });
+    records::copyKeys(*group, member(record, "options"),
+                      {
+                          {"canAddMembers", "_canAddMembers"},
+                          {"canSetNotifSetting", "_canSetNotifSetting"},
+                          {"canEditTopic", "_canEditTopic"},
+                      });
     if (hasMember(record, "topic")) changeTopic(group, toText(record["topic"]));
     if (hasMember(record, "chat")) {
         group->changeProperty(&KivGroup::_chat, Kiv::chatService().processChatData(record["chat"], group));

@@ -129,16 +129,17 @@ Ptr<KivPotentialAccount> LoginService::processPotentialAccountData(const Json& r
     if (id.empty()) return nullptr;
 
     const auto account = Kiv::store().getOrAddModel<Account>(id);
-    records::copyKeys(*account, record, {
-        {"username", "_username"},
-        {"firstName", "_firstName"},
-        {"lastName", "_lastName"},
-        {"pictureUrl", "_pictureURL"},
-        {"facebookId", "_facebookId"},
-        {"email", "_email"},
-        {"lastConnectionTime", "_lastConnectionTime"},
-        {"authAppId", "_authAppId"},
-    });
+    records::copyKeys(*account, record,
+                      {
+                          {"username", "_username"},
+                          {"firstName", "_firstName"},
+                          {"lastName", "_lastName"},
+                          {"pictureUrl", "_pictureURL"},
+                          {"facebookId", "_facebookId"},
+                          {"email", "_email"},
+                          {"lastConnectionTime", "_lastConnectionTime"},
+                          {"authAppId", "_authAppId"},
+                      });
     account->changeIterableProperty(&Account::_apps, Kiv::appService().processAppIds(member(record, "appIds")));
     if (hasMember(record, "loginMethods")) {
         account->changeIterableProperty(&Account::_loginMethods, records::textsOf(record["loginMethods"]), true);
@@ -179,8 +180,9 @@ LoginService::Login LoginService::loginWithSSO(const Ptr<KivPotentialAccount>& a
 
 LoginService::Login LoginService::logInWithEmail(const std::string& email, const std::string& password) {
     if (!KivUtils::isValidEmailAddress(email)) return Login::failed(KivSdkErrors::INVALID_EMAIL);
-    return attempt(BY_EMAIL,
-                   [&] { return authenticate({{"email", email}, {"passwordHash", KivPasswordUtil::hash(password)}}); });
+    return attempt(BY_EMAIL, [&] {
+        return authenticate({{"email", email}, {"passwordHash", KivPasswordUtil::hash(password)}});
+    });
 }
 
 LoginService::Login LoginService::logInWithEmailToken(const std::string& token) {

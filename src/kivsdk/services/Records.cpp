@@ -2,7 +2,6 @@
 
 #include "kivsdk/datastore/Store.h"
 
-
 namespace kivsdk {
 
 namespace records {

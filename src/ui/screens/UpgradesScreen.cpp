@@ -32,7 +32,8 @@ constexpr Tab TABS[] = {
 // "Sat Mar 7 2015", in the device's time zone.
 std::string dateText(double utcSeconds) {
     constexpr const char* WEEKDAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const DateTime date = loop().clock().localDate(truncateToInt64(utcSeconds * 1000));
     return fmt::format("{} {} {} {}", WEEKDAYS[date.weekday], MONTHS[date.month - 1], date.day, date.year);
 }

@@ -1,6 +1,5 @@
 #include "kivsdk/services/messages/KivDataMessage.h"
 
-
 namespace kivsdk {
 
 const ModelType KivDataMessage::MODEL_TYPE = ModelType::of<KivDataMessage, KivMessage>("KivDataMessage");

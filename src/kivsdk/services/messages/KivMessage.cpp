@@ -8,17 +8,19 @@
 
 namespace kivsdk {
 
-const ModelType KivMessage::MODEL_TYPE = ModelType::of<KivMessage>("KivMessage", {
-    {"_type", &KivMessage::_type},
-    {"_appData", &KivMessage::_appData},
-    {"_sentAt", &KivMessage::_sentAt},
-    {"_sentAtStr", &KivMessage::_sentAtStr},
-    {"_sender", &KivMessage::_sender},
-    {"_app", &KivMessage::_app},
-    {"_chat", &KivMessage::_chat},
-    {"_status", &KivMessage::_status},
-    {"prevMsgState", &KivMessage::prevMsgState},
-}, TABLE);
+const ModelType KivMessage::MODEL_TYPE = ModelType::of<KivMessage>("KivMessage",
+                                                                   {
+                                                                       {"_type", &KivMessage::_type},
+                                                                       {"_appData", &KivMessage::_appData},
+                                                                       {"_sentAt", &KivMessage::_sentAt},
+                                                                       {"_sentAtStr", &KivMessage::_sentAtStr},
+                                                                       {"_sender", &KivMessage::_sender},
+                                                                       {"_app", &KivMessage::_app},
+                                                                       {"_chat", &KivMessage::_chat},
+                                                                       {"_status", &KivMessage::_status},
+                                                                       {"prevMsgState", &KivMessage::prevMsgState},
+                                                                   },
+                                                                   TABLE);
 
 void KivMessage::setSentAtString(const std::string& time) {
     changeProperty(&KivMessage::_sentAtStr, time);

@@ -146,7 +146,8 @@ std::vector<std::string> KivEventMessage::usersNames() {
 std::optional<std::string> KivEventMessage::nameOfInvited(const std::string& identifier) {
     const auto facebookId = identifiers::valueOf(identifier, identifiers::FACEBOOK_ID);
     if (!facebookId) {
-        return text::replaceFirst(text::replaceFirst(identifier, identifiers::PHONE_NUMBER, ""), identifiers::EMAIL, "");
+        return text::replaceFirst(text::replaceFirst(identifier, identifiers::PHONE_NUMBER, ""), identifiers::EMAIL,
+                                  "");
     }
     FacebookService& facebook = Kiv::facebookService();
     if (const auto profile = facebook.getCachedFacebookProfile(*facebookId)) return profile->displayName();

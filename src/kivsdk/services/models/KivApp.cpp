@@ -6,16 +6,17 @@
 
 namespace kivsdk {
 
-const ModelType KivApp::MODEL_TYPE = ModelType::of<KivApp>("KivApp", {
-    {"_displayName", &KivApp::_displayName},
-    {"_iconURL", &KivApp::_iconURL},
-    {"_installURL", &KivApp::_installURL},
-    {"_numEvents", &KivApp::_numEvents},
-    {"_availableToUser", &KivApp::_availableToUser},
-    {"_host", &KivApp::_host},
-    {"_authToken", &KivApp::_authToken, ModelField::Storage::Sealed},
-    {"_openURLs", &KivApp::_openURLs},
-});
+const ModelType KivApp::MODEL_TYPE =
+    ModelType::of<KivApp>("KivApp", {
+                                        {"_displayName", &KivApp::_displayName},
+                                        {"_iconURL", &KivApp::_iconURL},
+                                        {"_installURL", &KivApp::_installURL},
+                                        {"_numEvents", &KivApp::_numEvents},
+                                        {"_availableToUser", &KivApp::_availableToUser},
+                                        {"_host", &KivApp::_host},
+                                        {"_authToken", &KivApp::_authToken, ModelField::Storage::Sealed},
+                                        {"_openURLs", &KivApp::_openURLs},
+                                    });
 
 KivApp::KivApp(std::string appId) : KivModel(std::move(appId)) {}
 

@@ -12,14 +12,15 @@
 
 namespace kivsdk {
 
-const ModelType KivChat::MODEL_TYPE = ModelType::of<KivChat>("KivChat", {
-    {"_lastNbUnreadTime", &KivChat::_lastNbUnreadTime},
-    {"_nbUnread", &KivChat::_nbUnread},
-    {"_connection", &KivChat::_connection},
-    {"_chatNotifications", &KivChat::_chatNotifications},
-    {"_readTimes", &KivChat::_readTimes},
-    {"_latest", &KivChat::_latest},
-});
+const ModelType KivChat::MODEL_TYPE =
+    ModelType::of<KivChat>("KivChat", {
+                                          {"_lastNbUnreadTime", &KivChat::_lastNbUnreadTime},
+                                          {"_nbUnread", &KivChat::_nbUnread},
+                                          {"_connection", &KivChat::_connection},
+                                          {"_chatNotifications", &KivChat::_chatNotifications},
+                                          {"_readTimes", &KivChat::_readTimes},
+                                          {"_latest", &KivChat::_latest},
+                                      });
 
 bool KivChat::hasMore() const {
     return !_messages.empty() && _messages.front()->prevMsgState != KivMessage::PREV_STATE_NULL;

@@ -5,11 +5,12 @@
 
 namespace kivsdk {
 
-const ModelType KivConnection::MODEL_TYPE = ModelType::of<KivConnection>("KivConnection", {
-    {"_chat", &KivConnection::_chat},
-    {"_isArchived", &KivConnection::_isArchived},
-    {"_games", &KivConnection::_games},
-});
+const ModelType KivConnection::MODEL_TYPE =
+    ModelType::of<KivConnection>("KivConnection", {
+                                                      {"_chat", &KivConnection::_chat},
+                                                      {"_isArchived", &KivConnection::_isArchived},
+                                                      {"_games", &KivConnection::_games},
+                                                  });
 
 Ptr<KivModel> KivConnection::remove() {
     const auto alive = shared(this);

@@ -6,18 +6,19 @@
 
 namespace kivsdk {
 
-const ModelType KivDuo::MODEL_TYPE = ModelType::of<KivDuo, KivConnection>("KivDuo", {
-    {"_contactState", &KivDuo::_contactState},
-    {"_viaMeIdentifier", &KivDuo::_viaMeIdentifier},
-    {"_viaUserIdentifier", &KivDuo::_viaUserIdentifier},
-    {"_user", &KivDuo::_user},
-    {"_email", &KivDuo::_email},
-    {"_emailChecked", &KivDuo::_emailChecked},
-    {"_phoneNumber", &KivDuo::_phoneNumber},
-    {"_phoneNumberChecked", &KivDuo::_phoneNumberChecked},
-    {"_facebookId", &KivDuo::_facebookId},
-    {"_facebookIdChecked", &KivDuo::_facebookIdChecked},
-});
+const ModelType KivDuo::MODEL_TYPE =
+    ModelType::of<KivDuo, KivConnection>("KivDuo", {
+                                                       {"_contactState", &KivDuo::_contactState},
+                                                       {"_viaMeIdentifier", &KivDuo::_viaMeIdentifier},
+                                                       {"_viaUserIdentifier", &KivDuo::_viaUserIdentifier},
+                                                       {"_user", &KivDuo::_user},
+                                                       {"_email", &KivDuo::_email},
+                                                       {"_emailChecked", &KivDuo::_emailChecked},
+                                                       {"_phoneNumber", &KivDuo::_phoneNumber},
+                                                       {"_phoneNumberChecked", &KivDuo::_phoneNumberChecked},
+                                                       {"_facebookId", &KivDuo::_facebookId},
+                                                       {"_facebookIdChecked", &KivDuo::_facebookIdChecked},
+                                                   });
 
 const std::string& KivDuo::email() {
     return derive(_email, _emailChecked, identifiers::EMAIL);

@@ -13,8 +13,9 @@ KivEditableProfile::KivEditableProfile(Ptr<KivMe> me) : _me(std::move(me)) {
 void KivEditableProfile::reset() {
     _editedData = Json::object();
     if (!_me) return;
-    for (const auto field : {&KivProfile::_userName, &KivProfile::_firstName, &KivProfile::_lastName,
-                             &KivProfile::_birthDate, &KivProfile::_gender, &KivProfile::_location, &KivProfile::_bio}) {
+    for (const auto field :
+         {&KivProfile::_userName, &KivProfile::_firstName, &KivProfile::_lastName, &KivProfile::_birthDate,
+          &KivProfile::_gender, &KivProfile::_location, &KivProfile::_bio}) {
         this->*field = *_me->profile().*field;
     }
 }

@@ -1,12 +1,11 @@
 #include "kivsdk/services/models/KivMe.h"
 
-
 namespace kivsdk {
 
 const ModelType KivMe::MODEL_TYPE = ModelType::of<KivMe, KivUser>("KivMe", {
-    {"_account", &KivMe::_account},
-    {"_isAnonymous", &KivMe::_isAnonymous},
-});
+                                                                               {"_account", &KivMe::_account},
+                                                                               {"_isAnonymous", &KivMe::_isAnonymous},
+                                                                           });
 
 std::set<std::string> KivMe::doNotParse() const {
     return {"_duos"};

@@ -9,12 +9,13 @@
 
 namespace kivsdk {
 
-const ModelType KivMultiplayerGame::MODEL_TYPE = ModelType::of<KivMultiplayerGame>("KivMultiplayerGame", {
-    {"_rawState", &KivMultiplayerGame::_rawState},
-    {"_lastActionAt", &KivMultiplayerGame::_lastActionAt},
-    {"_app", &KivMultiplayerGame::_app},
-    {"_connection", &KivMultiplayerGame::_connection},
-});
+const ModelType KivMultiplayerGame::MODEL_TYPE =
+    ModelType::of<KivMultiplayerGame>("KivMultiplayerGame", {
+                                                                {"_rawState", &KivMultiplayerGame::_rawState},
+                                                                {"_lastActionAt", &KivMultiplayerGame::_lastActionAt},
+                                                                {"_app", &KivMultiplayerGame::_app},
+                                                                {"_connection", &KivMultiplayerGame::_connection},
+                                                            });
 
 std::string KivMultiplayerGame::state() const {
     if (_rawState.empty()) return {};

@@ -5,19 +5,20 @@
 
 namespace kivsdk {
 
-const ModelType KivPotentialAccount::MODEL_TYPE = ModelType::of<KivPotentialAccount>("KivPotentialAccount", {
-    {"_authToken", &KivPotentialAccount::_authToken, ModelField::Storage::Sealed},
-    {"_authAppId", &KivPotentialAccount::_authAppId},
-    {"_username", &KivPotentialAccount::_username},
-    {"_firstName", &KivPotentialAccount::_firstName},
-    {"_lastName", &KivPotentialAccount::_lastName},
-    {"_pictureURL", &KivPotentialAccount::_pictureURL},
-    {"_facebookId", &KivPotentialAccount::_facebookId},
-    {"_email", &KivPotentialAccount::_email},
-    {"_lastConnectionTime", &KivPotentialAccount::_lastConnectionTime},
-    {"_apps", &KivPotentialAccount::_apps},
-    {"_loginMethods", &KivPotentialAccount::_loginMethods},
-});
+const ModelType KivPotentialAccount::MODEL_TYPE = ModelType::of<KivPotentialAccount>(
+    "KivPotentialAccount", {
+                               {"_authToken", &KivPotentialAccount::_authToken, ModelField::Storage::Sealed},
+                               {"_authAppId", &KivPotentialAccount::_authAppId},
+                               {"_username", &KivPotentialAccount::_username},
+                               {"_firstName", &KivPotentialAccount::_firstName},
+                               {"_lastName", &KivPotentialAccount::_lastName},
+                               {"_pictureURL", &KivPotentialAccount::_pictureURL},
+                               {"_facebookId", &KivPotentialAccount::_facebookId},
+                               {"_email", &KivPotentialAccount::_email},
+                               {"_lastConnectionTime", &KivPotentialAccount::_lastConnectionTime},
+                               {"_apps", &KivPotentialAccount::_apps},
+                               {"_loginMethods", &KivPotentialAccount::_loginMethods},
+                           });
 
 bool KivPotentialAccount::canLoginWithSSO() const {
     return !_authToken.empty() && !_authAppId.empty();

@@ -26,20 +26,21 @@ std::vector<std::string> contactValues(const Ptr<KivUser>& user, const std::stri
 
 }  // namespace
 
-const ModelType KivProfile::MODEL_TYPE = ModelType::of<KivProfile>("KivProfile", {
-    {"_user", &KivProfile::_user},
-    {"_pictureURL", &KivProfile::_pictureURL},
-    {"_location", &KivProfile::_location},
-    {"_firstName", &KivProfile::_firstName},
-    {"_lastName", &KivProfile::_lastName},
-    {"_userName", &KivProfile::_userName},
-    {"_facebookID", &KivProfile::_facebookID},
-    {"_bio", &KivProfile::_bio},
-    {"_birthDate", &KivProfile::_birthDate},
-    {"_gender", &KivProfile::_gender},
-    {"_lastConnection", &KivProfile::_lastConnection},
-    {"_apps", &KivProfile::_apps},
-});
+const ModelType KivProfile::MODEL_TYPE =
+    ModelType::of<KivProfile>("KivProfile", {
+                                                {"_user", &KivProfile::_user},
+                                                {"_pictureURL", &KivProfile::_pictureURL},
+                                                {"_location", &KivProfile::_location},
+                                                {"_firstName", &KivProfile::_firstName},
+                                                {"_lastName", &KivProfile::_lastName},
+                                                {"_userName", &KivProfile::_userName},
+                                                {"_facebookID", &KivProfile::_facebookID},
+                                                {"_bio", &KivProfile::_bio},
+                                                {"_birthDate", &KivProfile::_birthDate},
+                                                {"_gender", &KivProfile::_gender},
+                                                {"_lastConnection", &KivProfile::_lastConnection},
+                                                {"_apps", &KivProfile::_apps},
+                                            });
 
 std::string KivProfile::facebookPictureURL(const std::string& facebookId) {
     return facebookId.empty() ? "" : settings().graphApi + "/" + text::percentEncode(facebookId) + "/picture/";

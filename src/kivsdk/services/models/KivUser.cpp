@@ -7,10 +7,10 @@
 namespace kivsdk {
 
 const ModelType KivUser::MODEL_TYPE = ModelType::of<KivUser>("KivUser", {
-    {"_profile", &KivUser::_profile},
-    {"deleted", &KivUser::deleted},
-    {"_duos", &KivUser::_duos},
-});
+                                                                            {"_profile", &KivUser::_profile},
+                                                                            {"deleted", &KivUser::deleted},
+                                                                            {"_duos", &KivUser::_duos},
+                                                                        });
 
 bool KivUser::isKivUserCreated() const {
     return !id().starts_with(identifiers::PENDING);

@@ -1,6 +1,5 @@
 #include "kivsdk/services/tracking/Exchange.h"
 
-
 namespace kivsdk {
 
 Json ExchangeTransaction::toJson() const {

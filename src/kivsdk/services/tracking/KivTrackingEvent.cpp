@@ -1,6 +1,5 @@
 #include "kivsdk/services/tracking/KivTrackingEvent.h"
 
-
 namespace kivsdk {
 
 const ModelType KivTrackingEvent::MODEL_TYPE = ModelType::of<KivTrackingEvent>("KivTrackingEvent");
