@@ -42,10 +42,15 @@ std::string portModel() {
     return Kiv::anes().deviceUtil()->getDeviceModel();
 }
 
-// "$1" is the version and "$2" the hardware id. An OS text of another form is answered whole.
-std::string iosTextPart(const char* part) {
-    static const std::regex pattern(R"(iPhone OS (\d+\.\d+\.\d+) (.+))");
-    return std::regex_replace(device().os, pattern, part);
+// An iOS text such as "iPhone OS 7.0.4 iPhone5,2", with the part that the pattern matches replaced by its first
+// group. An OS text of another form is answered whole; none when the pattern cannot be matched at all.
+std::optional<std::string> iosTextPart(const std::regex& pattern) {
+    try {
+        return std::regex_replace(device().os, pattern, "$1");
+    } catch (const std::regex_error& error) {
+        KivLogger::error("KivTools", "Couldn't parse OS \"" + device().os + "\". Error: " + error.what());
+        return std::nullopt;
+    }
 }
 
 std::string findDeviceID() {
@@ -94,13 +99,17 @@ std::string KivTools::deviceType() {
 }
 
 std::string KivTools::os() {
-    if (isiOS()) return "iOS " + iosTextPart("$1");
+    // The hardware id may be missing here, but not in the model.
+    static const std::regex version(R"(iPhone OS (\d+\.\d+\.\d+) .*)");
+    if (isiOS()) return "iOS " + iosTextPart(version).value_or(device().os);
     if (isAndroid()) return "Android API " + Kiv::anes().deviceCapabilities()->getOSVersion();
     return device().os;
 }
 
 std::string KivTools::deviceModel() {
-    return isiOS() ? iosTextPart("$2") : portModel();
+    static const std::regex hardware(R"(iPhone OS \d+\.\d+\.\d+ (.+))");
+    const auto model = isiOS() ? iosTextPart(hardware) : std::nullopt;
+    return model ? *model : portModel();
 }
 
 Rect KivTools::getiOSKeyboardRect(double stageWidth, double stageHeight) {

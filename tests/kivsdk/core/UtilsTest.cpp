@@ -70,9 +70,14 @@ TEST_F(SdkUtils, ReadsTheFactsOfAnIPhone) {
     EXPECT_EQ(KivTools::getiOSKeyboardRect(640, 1096), (Rect{0, 664, 640, 432}));
     EXPECT_EQ(KivTools::getiOSKeyboardRect(1136, 640), (Rect{0, 316, 1136, 324}));
 
+    device->facts.os = "iPhone OS 7.0.4 ";
+    EXPECT_EQ(KivTools::os(), "iOS 7.0.4");
+    EXPECT_EQ(KivTools::deviceModel(), "iPhone OS 7.0.4 ");
+
     device->facts.os = "iPhone OS 8.1 iPad4,1";
     device->facts.screenHeight = 1000;
     EXPECT_EQ(KivTools::os(), "iOS iPhone OS 8.1 iPad4,1");
+    EXPECT_EQ(KivTools::deviceModel(), "iPhone OS 8.1 iPad4,1");
     EXPECT_THROW(KivTools::getiOSKeyboardRect(640, 1000), std::logic_error);
 }
 
