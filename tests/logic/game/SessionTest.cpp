@@ -177,7 +177,8 @@ TEST_F(Session, AReturnDuringStartUpWakesNoManagerEarly) {
     start();
     saveNow();
     GameManager::logout();
-    plantSave({{"luck", 100}, {"alwaysZindyExpiresOn", 2e9}});
+    // Saved an hour ago, so that an award paid too early would forfeit most of the time away.
+    plantSave({{"luck", 100}, {"alwaysZindyExpiresOn", 2e9}, {"timestamp", clock->wallTime() / 1000 - 3600}});
     network->inject("/session/switch", {.unreachable = true});
     network->inject("/models/get", {.unreachable = true});
     logIn();
@@ -194,7 +195,7 @@ TEST_F(Session, AReturnDuringStartUpWakesNoManagerEarly) {
     network->heal();
     shell.dismissAlert();
     waitUntil("the session", [] { return GameManager::initiated; });
-    EXPECT_GE(ProfileManager::luck(), 100 + 5 * 120) << "the offline luck is still due";
+    EXPECT_GE(ProfileManager::luck(), 100 + 5 * (3600 + 120)) << "the offline luck is still due";
 }
 
 TEST_F(Session, ThresholdsRiseWithTheTierAndTheLastTierHasNoEgg) {
