@@ -9,9 +9,11 @@
 #include "logic/managers/game/BackgroundManager.h"
 #include "logic/utils/ByCs.h"
 #include "platform/core/Digest.h"
+#include "platform/core/EventLoop.h"
 #include "platform/display/Texture.h"
 #include "support/Runtime.h"
 #include "support/kivsdk/Outcome.h"
+#include "support/logic/Game.h"
 
 namespace test {
 namespace {
@@ -136,6 +138,23 @@ TEST_F(AssetsTest, AFailedDownloadFailsItsFutureAndCanBeTriedAgain) {
         EXPECT_FALSE(Assets::getTexture("face"));
     }
     EXPECT_TRUE(download("face").succeeded());
+}
+
+TEST(AssetsOfAGame, APictureThatArrivesInTheBackgroundWaitsForTheReturn) {
+    Game game;
+    game.launch();
+    Assets::init();
+    game.runFrames();
+    game.network->script("face.png", Bitmap(6, 4).encodePng());
+    loop().setActive(false);
+    const Outcome away(Assets::loadTextureFromURL("face", URL));
+    game.runFrames(3);
+    EXPECT_TRUE(away.pending());
+    EXPECT_FALSE(Assets::getTexture("face"));
+
+    loop().setActive(true);
+    ASSERT_TRUE(away.succeeded());
+    EXPECT_EQ(away.value().texture, Assets::getTexture("face"));
 }
 
 TEST_F(AssetsTest, ASmallPictureThatInflatesWithoutEndIsAFailedDownload) {
