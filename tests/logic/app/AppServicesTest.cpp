@@ -65,6 +65,21 @@ TEST_F(AppServices, ADeleteTakesTheFirstTwentyIdsThatAreNotEmpty) {
     EXPECT_EQ(batch.back(), (Json{{"method", "DELETE"}, {"relative_url", "20"}}));
 }
 
+TEST_F(AppServices, WithoutFacebookTheTestAccountsTokenServesAndNoRequestIsSent) {
+    launch();
+    RecordingExtension& facebook = device->recorder(extensionId::FACEBOOK);
+    facebook.answers["isSupported"] = false;
+    device->configured.testAccountFacebookToken = "test-account-token";
+    FacebookManager::init();
+    EXPECT_EQ(FacebookManager::TOKEN, "test-account-token");
+
+    Json answer;
+    FacebookManager::sendRequest("Hi", "1", {{"giftId", "1001"}}, {unowned, [&](const Json& got) { answer = got; }});
+    EXPECT_EQ(answer, (Json{{"error", "sending failed"}}));
+    EXPECT_TRUE(device->logged("[Warn] - You can't send Gifts in the simulator"));
+    EXPECT_THAT(facebook.calls("dialog"), testing::IsEmpty());
+}
+
 TEST_F(AppServices, EachReminderIsScheduledOnceAndDaily) {
     device->facts.manufacturer = "iOS";
     start();
