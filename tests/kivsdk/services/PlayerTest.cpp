@@ -201,6 +201,11 @@ TEST_F(PlayerTest, EachSavedKeyReplacesTheStoredOneWhole) {
     Kiv::tracking().trackEvent("tap");
     saveState(R"({"friends": [{"id": "c"}, {"id": "b"}]})");
     EXPECT_EQ(Kiv::me()->getData("friends"), json(R"([{"id": "c"}, {"id": "b"}])"));
+
+    // The same holds when the saved game is read back.
+    servers.plantSave(ann, json(R"({"luck": 0, "friends": [{"id": "b", "sent": 0}, {"id": "c", "sent": 2}]})"));
+    ASSERT_TRUE(await(Kiv::accountService().getMe(true)).succeeded());
+    EXPECT_EQ(Kiv::me()->getData("friends"), json(R"([{"id": "b", "sent": 0}, {"id": "c", "sent": 2}])"));
 }
 
 TEST_F(PlayerTest, ASaveAnswerCannotWriteOtherFieldsAndMustNameThePlayer) {
