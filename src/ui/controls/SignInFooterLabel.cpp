@@ -1,7 +1,7 @@
 #include "ui/controls/SignInFooterLabel.h"
 
+#include "logic/AppConstants.h"
 #include "platform/core/Host.h"
-#include "platform/core/Settings.h"
 
 namespace ui {
 
@@ -15,20 +15,20 @@ Ptr<Label> makeWords(const std::string& textId) {
     return words;
 }
 
-Ptr<Button> makeLink(const std::string& textId, const char* path) {
+Ptr<Button> makeLink(const std::string& textId, const std::string& url) {
     auto link = make<Button>();
     link->setLabelFormat(Assets::getLabelFactory(Fonts::AVENIR_BLACK, FONT_SIZE));
     link->setLabel(L(textId));
     link->setMinTouchSize(0, byCs(60));
-    link->triggered.add(link, [path] { host().openUrl(settings().website + path); });
+    link->triggered.add(link, [url] { host().openUrl(url); });
     return link;
 }
 
 Ptr<Container> makeLineOfLinks() {
     auto line = make<Container>();
-    const auto terms = line->addChild(makeLink("sign_in_3b", "/terms-of-use/"));
+    const auto terms = line->addChild(makeLink("sign_in_3b", AppConstants::TERMS_URL()));
     const auto conjunction = line->addChild(makeWords("sign_in_3c"));
-    const auto privacy = line->addChild(makeLink("sign_in_3d", "/privacy-policy/"));
+    const auto privacy = line->addChild(makeLink("sign_in_3d", AppConstants::PRIVACY_URL()));
     placeRightOf(*conjunction, *terms, byCs(3));
     placeRightOf(*privacy, *conjunction, byCs(3));
     return line;
