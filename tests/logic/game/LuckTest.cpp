@@ -75,6 +75,10 @@ TEST_F(Luck, UpgradesExtendPayAndUseUpOneFreeCopy) {
     }
     EXPECT_EQ(saveNow()["freeUpgradesIds"], (Json{"packs.1", "forward.1", "zindy.0", "packs.1", "forward.1"}));
     EXPECT_THROW(UpgradesManager::executePack(UpgradesManager::fastForwardModels()[0]), std::logic_error);
+    const double luck = ProfileManager::luck();
+    EXPECT_THROW(UpgradesManager::executeFastForward(make<UpgradeModel>(UpgradesManager::FAST_FORWARD, "forward.x")),
+                 std::logic_error);
+    EXPECT_EQ(ProfileManager::luck(), luck);
 
     UpgradesManager::init();
     EXPECT_THAT(UpgradesManager::packsModels(), SizeIs(6));

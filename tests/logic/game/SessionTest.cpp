@@ -218,6 +218,24 @@ TEST_F(Session, ThresholdsRiseWithTheTierAndTheLastTierHasNoEgg) {
     EXPECT_EQ(ProfileManager::levelInt(), 0);
 }
 
+TEST_F(Session, GiftPointsFindTheHighestLevelTheyReach) {
+    LevelsManager::init(Json::array(
+        {{{"level", 1}, {"xp_req", 0}}, {{"level", 2}, {"xp_req", 50}}, {{"level", 3}, {"xp_req", "120"}}}));
+    struct Case {
+        double xp;
+        int level;
+        double toNextLevel;
+    };
+    for (const auto& [xp, level, toNextLevel] :
+         {Case{-5, 1, 55}, {0, 1, 50}, {49, 1, 1}, {50, 2, 70}, {60, 2, 60}, {500, 3, 0}}) {
+        EXPECT_EQ(LevelsManager::getLevelFromXP(xp)->levelInt, level) << xp;
+        EXPECT_EQ(LevelsManager::getXpToNextLevel(xp), toNextLevel) << xp;
+    }
+    EXPECT_EQ(LevelsManager::getLevelByIndex(0), LevelsManager::firstLevel());
+    EXPECT_EQ(LevelsManager::getLevelByIndex(3), nullptr);
+    EXPECT_TRUE(device->logged("Exceeded max level, 3"));
+}
+
 TEST_F(Session, TheWondersTipComesBackWeeklyAndTheRatingIsAskedOnce) {
     startWith({{"levelInt", 4}});
     GameManager::setTipAsClosed("coll_wonders");
