@@ -32,6 +32,15 @@ TEST_F(Wonders, TheHeadOfTheDeckComesAfterItsDelayLessHalfASecondForEachTap) {
     EXPECT_EQ(shell.wonder, nullptr);
     advance(100ms);
     EXPECT_EQ(shell.wonder, head);
+
+    shell.endWonder(false);
+    tap(10);
+    reachLevel(2);  // The wait for the new deck's head keeps the taps.
+    const auto nextHead = WondersManager::getDeckCopy().at(0);
+    advance(nextHead->next_delay * 1s - 5s - 100ms);
+    EXPECT_EQ(shell.wonder, nullptr);
+    advance(100ms);
+    EXPECT_EQ(shell.wonder, nextHead);
 }
 
 TEST_F(Wonders, TheDeckHoldsOnlyWhatTheLevelHasUnlocked) {
