@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "kivsdk/utils/GUID.h"
 #include "kivsdk/utils/KivLogger.h"
@@ -57,6 +60,18 @@ TEST_F(SdkUtils, StoringNeverTouchesTheOldFile) {
     storage.storeText("save", "new");
     EXPECT_EQ(storage.loadText("save"), "new");
     EXPECT_EQ(storage.loadText("witness"), "old");
+
+    // A value that cannot be written whole leaves the one before it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 256;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const auto error = storage.storeText("save", std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(storage.loadText("save"), "new");
 }
 
 TEST_F(SdkUtils, ReadsTheFactsOfAnIPhone) {
