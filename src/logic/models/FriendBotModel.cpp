@@ -41,6 +41,8 @@ Ptr<GiftModel> chooseGift(const std::string& kindId) {
 
 FriendBotModel::FriendBotModel(const Json& botData)
     : FriendModel(botData), hiddenByData(truthy(member(botData, "hidden"))) {
+    // A friend record marked hidden is the mysterious friend's; a bot that the data hides is still a bot.
+    isMysterious = false;
     readBehaviour(member(member(botData, "behaviors"), "gift_send"));
 }
 

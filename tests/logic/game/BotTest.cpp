@@ -98,6 +98,15 @@ TEST_F(Bot, ItBreaksFiveLevelsAfterARepairAndANewFriendMendsIt) {
     EXPECT_EQ(offered(), 1);
 }
 
+TEST_F(Bot, ABotThatTheDataHidesIsStillNoMysteriousFriend) {
+    start();
+    const auto hiddenBot =
+        make<FriendBotModel>(Json{{"id", "2"}, {"first_name", "Ada"}, {"last_name", ""}, {"hidden", true}});
+    EXPECT_TRUE(hiddenBot->hidden());
+    EXPECT_FALSE(hiddenBot->isMysterious);
+    EXPECT_TRUE(hiddenBot->isZindyPlayer());
+}
+
 }  // namespace
 
 }  // namespace test
