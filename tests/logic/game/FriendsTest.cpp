@@ -21,6 +21,12 @@ protected:
         advance(1s);
     }
     static Ptr<FriendModel> byId(const std::string& id) { return FriendsManager::getFriendByFacebookId(id); }
+    // The stranger found, or null.
+    Ptr<FriendModel> match() {
+        const Outcome outcome(SmartMatchManager::getSmartMatch());
+        waitUntil("the match", [&] { return !outcome.pending(); });
+        return outcome.value();
+    }
 
     // "A: Alex Anna; B: Bob; "
     static std::string outline(const std::vector<FriendGroup>& groups) {
@@ -136,11 +142,6 @@ TEST_F(Friends, ASavedStrangerWhoNoLongerExistsIsHidden) {
 TEST_F(Friends, SmartMatchAllowsFiveInTwelveHours) {
     for (const auto* name : {"Al Far", "Bo Far", "Cy Far", "Di Far", "Ed Far", "Flo Far"}) servers.stranger(name);
     start();
-    const auto match = [this] {
-        const Outcome outcome(SmartMatchManager::getSmartMatch());
-        waitUntil("the match", [&] { return !outcome.pending(); });
-        return outcome.value();
-    };
     const auto first = match();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(send(CLOVER, first));
@@ -165,6 +166,21 @@ TEST_F(Friends, SmartMatchAllowsFiveInTwelveHours) {
     goAwayFor(66min);
     EXPECT_TRUE(SmartMatchManager::isAllowed());
     EXPECT_EQ(SmartMatchManager::remainingSmartMatchCount(), 5);
+}
+
+TEST_F(Friends, ARenewalLiftsTheLimitAtOnceAndTheNextMatchOpensAPeriod) {
+    servers.stranger("Al Far");
+    startWith({{"smartMatchRenewalTimestamp", 4e12}, {"remainingSmartMatchCount", 0}});
+    EXPECT_FALSE(SmartMatchManager::isAllowed());
+    SmartMatchManager::renewSmartMatches();
+    EXPECT_TRUE(SmartMatchManager::isAllowed());
+    const Json save = serverSave();
+    EXPECT_EQ((Json{save["remainingSmartMatchCount"], save["smartMatchRenewalTimestamp"]}), (Json{5, 0}));
+    const UtcMillis asked = DateTimeUtils::getNowUTCMilliseconds();
+    ASSERT_NE(match(), nullptr);
+    const UtcMillis periodStart = SmartMatchManager::smartMatchRenewalTimestamp - Millis(12h).count();
+    EXPECT_GE(periodStart, asked);
+    EXPECT_LE(periodStart, DateTimeUtils::getNowUTCMilliseconds());
 }
 
 TEST(FriendsAfterARestart, AnOfflineStartReachesHomeThroughTheRetry) {

@@ -168,7 +168,12 @@ TEST_F(Save, SavedHistoriesAreMergedAndRepaired) {
                {SaveManager::FIX_CORRUPTED_DATA_FLAG_NAME, nullptr}});
 
     const Json friends = saveNow()["friends"];
-    const Json gifts = recordIn(friends, "fb_id", "77")["gifts"];
+    const Json oldFriend = recordIn(friends, "fb_id", "77");
+    EXPECT_EQ((Json{oldFriend["lastItemSentTimestamp"], oldFriend["lastChallengeSentTimestamp"],
+                    oldFriend["lastItemReceivedTimestamp"], oldFriend["lastChallengeReceivedTimestamp"]}),
+              (Json{0, 0, 1, 1}))
+        << "unset gift times: a first gift answers the friend";
+    const Json gifts = oldFriend["gifts"];
     EXPECT_EQ(gifts[0], (Json{{"id", CLOVER}, {"sent", "123,0,0,0,0,0,0,0"}, {"received", "5,2,0,0,0,0,0,0"}}));
     EXPECT_EQ(gifts[1]["received"], "8,0,0,0,0,0,0,0");
     EXPECT_EQ(recordIn(friends, "fb_id", ZOROD)["gifts"][0]["received"], "1,1,0,0,0,0,0,0");
