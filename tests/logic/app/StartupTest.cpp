@@ -144,19 +144,51 @@ TEST_F(Startup, AnAccountConflictIsTriedOnceMoreWithTheEmail) {
     EXPECT_FALSE(Kiv::me());
 }
 
+TEST_F(Startup, ARefusedFacebookLoginFailsOnlyItsOwnAttempt) {
+    launch();
+    auto& facebook = device->recorder(extensionId::FACEBOOK);
+    facebook.answers["openSessionWithReadPermissions"] = nullptr;
+    const auto refuse = [&](const Json& answer) {
+        const Outcome attempt(LoginManager::loginWithFacebook());
+        facebook.status.dispatch(toText(facebook.calls("openSessionWithReadPermissions").back()[0]), stringify(answer));
+        advance(1s);
+        return attempt;
+    };
+
+    const auto cancelled = refuse({{"cancelled", true}});
+    EXPECT_TRUE(cancelled.failed());
+    EXPECT_TRUE(device->logged(R"("code":"facebook_login_error","ref":"","message":"CANCELLED_BY_USER")"));
+    EXPECT_THAT(shell.alerts, testing::IsEmpty());
+
+    const auto turnedOff = refuse({{"error", "APPLICATION_TURNED_OFF"}});
+    EXPECT_TRUE(turnedOff.failed());
+    EXPECT_TRUE(device->logged(R"("code":"facebook_login_error","ref":"","message":"CANCELLED_BY_SYSTEM")"));
+    EXPECT_EQ(shell.dismissAlert().title, L("facebook_perm_denied1"));
+
+    facebook.answers.clear();
+    const Outcome accepted(LoginManager::loginWithFacebook());
+    waitUntil("the home screen", [] { return GameManager::initiated; });
+    EXPECT_TRUE(accepted.succeeded());
+    EXPECT_TRUE(cancelled.failed() && turnedOff.failed());
+    EXPECT_THAT(shell.alerts, testing::IsEmpty());
+}
+
 TEST_F(Startup, OffAPhoneTheLoginNeedsATestAccountInTheSettings) {
     device->facts.manufacturer = "Linux";
     launch();
-    EXPECT_TRUE(LoginManager::loginWithFacebook().isComplete());
+    const Outcome unset(LoginManager::loginWithFacebook());
+    EXPECT_TRUE(unset.failed());
+    EXPECT_TRUE(device->logged("facebook_login_error"));
     EXPECT_THAT(network->sent("/account/authenticate"), testing::IsEmpty());
 
     device->configured.testAccountEmail = "tester@example.com";
-    device->configured.testAccountPassword = "secret";
+    device->configured.testAccountPassword = "qwzkjv";
     LoginManager::loginWithFacebook();
     advance(1s);
     ASSERT_EQ(network->sent("/account/authenticate").size(), 1);
     EXPECT_THAT(text::percentDecode(network->sent("/account/authenticate")[0].body),
                 testing::HasSubstr("tester@example.com"));
+    EXPECT_FALSE(device->logged("qwzkjv"));
 }
 
 TEST_F(Startup, AnUnusableConfigurationNeverReplacesAGoodOne) {
