@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "logic/managers/game/FriendBotsManager.h"
+#include "logic/managers/game/LevelsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/tracking/TrackingManager.h"
 #include "logic/models/FriendBotModel.h"
@@ -92,6 +93,59 @@ TEST_F(Tracking, ALevelUpNamesTheGiftThatBroughtIt) {
     ASSERT_TRUE(last.contains("gift_sent_bot") && last.contains("level_up"));
     EXPECT_EQ(last["level_up"]["transaction"]["source"], last["gift_sent_bot"]["outs"][0]["flowId"]);
     EXPECT_EQ(last["level_up"]["outs"][0]["skuId"], "level2");
+}
+
+TEST_F(Tracking, ASessionNamesTheDevicesBrandAndTheRuntimesVersion) {
+    struct Case {
+        const char* os;
+        const char* model;
+        const char* runtime;
+        Json brand;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"Android 14", "Acme One", "AND 20,0,0,1", "Acme", "20.0.0.1"},
+        {"Android 14", "Pixel", "IOS 20,0,0,1", nullptr, "IOS 20.0.0.1"},
+        {"iPhone OS 9.1 iPhone8,1", "iPhone8,1", "IOS 20,0,0,1", "Apple", "IOS 20.0.0.1"},
+    };
+    sentWith("sessionUserLevel");
+    for (const auto& [os, model, runtime, brand, version] : cases) {
+        device->facts.os = os;
+        device->facts.runtimeVersion = runtime;
+        device->recorder(extensionId::CAPABILITIES).answers["getDeviceModel"] = model;
+        goAwayFor(10s);
+        const auto sessions = sentWith("sessionUserLevel");
+        ASSERT_EQ(sessions.size(), 1) << model;
+        EXPECT_EQ(sessions[0]["platform_model"], model);
+        EXPECT_EQ(member(sessions[0], "platform_brand"), brand) << model;
+        EXPECT_EQ(sessions[0]["platform_air_version"], version);
+    }
+}
+
+TEST_F(Tracking, AJumpOverLevelsIsOneLevelUpAndAHatchingGivesEverythingUp) {
+    sentWith("transaction");
+    const double firstXp = LevelsManager::firstLevel()->xpMin();
+    ProfileManager::setXp(LevelsManager::getLevelByIndex(4)->xpMin());
+    ProfileManager::setLuck(250);
+    ProfileManager::resetProfileAfterHatching();
+    ASSERT_EQ(ProfileManager::levelInt(), 1);
+
+    std::map<std::string, std::vector<Json>> byName;
+    for (const Json& event : sentWith("transaction")) byName[event["transaction"]["name"]].push_back(event);
+    ASSERT_EQ(byName["level_up"].size(), 1);
+    EXPECT_EQ(byName["level_up"][0]["outs"][0]["skuId"], "level5");
+    ASSERT_EQ(byName["claim_phoenix"].size(), 1);
+    const Json& outs = byName["claim_phoenix"][0]["outs"];
+    ASSERT_EQ(outs.size(), 3);
+    EXPECT_EQ(outs[0]["resource"], "xp");
+    EXPECT_EQ(outs[0]["amount"], -LevelsManager::getLevelByIndex(4)->xpMin());
+    EXPECT_GT(LevelsManager::getLevelByIndex(4)->xpMin() - firstXp, 0);
+    EXPECT_EQ(outs[1], (Json{{"skuId", "PHX1"},
+                             {"skuName", nullptr},
+                             {"skuStore", "ZindyKiv"},
+                             {"amount", -250},
+                             {"resource", "luck"}}));
+    EXPECT_EQ(outs[2]["skuId"], "PHX1");
 }
 
 TEST_F(Tracking, AFlowIdCountsMonthsFromZeroAndGiftsFromOne) {
