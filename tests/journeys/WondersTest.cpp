@@ -3,11 +3,13 @@
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/WondersManager.h"
 #include "logic/utils/Lists.h"
+#include "platform/controls/TextInput.h"
 #include "platform/core/Random.h"
 #include "support/ui/Catching.h"
 #include "support/ui/Journey.h"
 #include "ui/ViewController.h"
 #include "ui/controls/GiftsOpeningRecapViewItem.h"
+#include "ui/overlays/DebugView.h"
 #include "ui/overlays/wonders/Wonder.h"
 #include "ui/overlays/wonders/WonderGraphic.h"
 #include "ui/overlays/wonders/WondersView.h"
@@ -65,7 +67,22 @@ void PrintTo(const PatternCase& patternCase, std::ostream* out) {
     *out << patternCase.wonderId;
 }
 
-class Patterns : public Wonders, public testing::WithParamInterface<PatternCase> {};
+// Each wonder is asked for by touches alone, through the developers' panel.
+class Patterns : public Wonders, public testing::WithParamInterface<PatternCase> {
+protected:
+    Patterns() { player.device->configured.debugAccounts = {player.me.facebookId}; }
+
+    void askForWonder(const std::string& id) {
+        const Point title = player.waitForText("ZindyKiv")->globalBounds().center();
+        player.tap(title);
+        player.tap(title);
+        player.waitFor<DebugView>();
+        player.waitFor<TextInput>().tap();
+        player.type(id);
+        player.tap(Point{5, sH() - 5});
+        player.waitFor<Wonder>(2s);
+    }
+};
 
 TEST_P(Patterns, AWonderIsMissedWhenLeftAloneAndCaughtByItsTouches) {
     const auto& [pattern, id, touches, missedAfter] = GetParam();
@@ -73,7 +90,7 @@ TEST_P(Patterns, AWonderIsMissedWhenLeftAloneAndCaughtByItsTouches) {
     player.holdWonders();
     ASSERT_EQ(wonder(id)->animationModel.animation_id, pattern);
 
-    WondersManager::startWonder(wonder(id));
+    askForWonder(id);
     player.wait(BAND_ENTRANCE + 300ms);
     player.shot("wonder-" + pattern + "-entering");
     player.wait(1s);
@@ -86,7 +103,7 @@ TEST_P(Patterns, AWonderIsMissedWhenLeftAloneAndCaughtByItsTouches) {
     waitForLayerToLeave();
     EXPECT_EQ(wonder(id)->receivedEver(), 0);
 
-    WondersManager::startWonder(wonder(id));
+    askForWonder(id);
     for (int touch = 0; touch < touches; ++touch) {
         EXPECT_EQ(wonder(id)->receivedEver(), 0);
         touchWonder(player);
