@@ -4,6 +4,7 @@
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/WondersManager.h"
+#include "platform/core/Text.h"
 #include "support/ui/Catching.h"
 #include "support/ui/Journey.h"
 #include "ui/ViewController.h"
@@ -207,6 +208,22 @@ TEST_F(Opening, OneThatFailsClosesItsOverlayOnce) {
         EXPECT_EQ(removals, 1);
         EXPECT_EQ(GiftsManager::getGiftById("1001")->receivedEver(), before);
     }
+}
+
+TEST_F(Opening, RepeatedNewsOfAFailureClosesItOnce) {
+    receive("1001", 2);
+    receive("1002");
+    player.signInWith({});
+    openBundle();
+    player.waitFor<GiftsOpeningRecapView>();
+    player.wait(2s);
+    GiftsManager::openingBundleError.dispatch();
+    GiftsManager::openingBundleError.dispatch();
+    player.waitForNo<GiftsOpeningOverlay>(1s);
+    player.wait(1s);
+    const auto flights = std::ranges::count_if(
+        player.device->sounds.played, [](const auto& sound) { return text::contains(sound.file, "card_collect"); });
+    EXPECT_EQ(flights, 2);
 }
 
 TEST_F(Opening, TheBotsBundleNeedsNoWait) {
