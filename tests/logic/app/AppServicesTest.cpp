@@ -4,11 +4,14 @@
 #include "logic/assets/CompressedPicture.h"
 #include "logic/managers/app/FacebookManager.h"
 #include "logic/managers/app/LocalNotificationManager.h"
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/app/Logger.h"
 #include "logic/managers/app/MobileStorageManager.h"
+#include "logic/managers/app/PushNotificationManager.h"
 #include "logic/managers/app/SfxEmbeds.h"
 #include "logic/managers/app/SfxManager.h"
 #include "logic/managers/app/StorageManager.h"
+#include "logic/managers/game/FriendBotsManager.h"
 #include "logic/managers/game/GameManager.h"
 #include "support/logic/Game.h"
 
@@ -98,6 +101,22 @@ TEST_F(AppServices, EachReminderIsScheduledOnceAndDaily) {
     saveNow();
     switchTo("Ann Lee");
     EXPECT_THAT(hoursAhead(), ElementsAre(12, 24));
+}
+
+TEST_F(AppServices, OnAndroidOnlyASentGiftSetsUpTheReminderOfGiftsToReceive) {
+    start();
+    const auto& push = device->recorder(extensionId::PUSH_NOTIFICATION);
+    EXPECT_THAT(push.calls("sendLocalNotification"), testing::IsEmpty());
+
+    ASSERT_TRUE(send("1001", FriendBotsManager::zorodModel()));
+    const auto reminders = push.calls("sendLocalNotification");
+    ASSERT_EQ(reminders.size(), 1);
+    const Json& reminder = reminders[0];
+    EXPECT_EQ(reminder[0], L("local_notif2"));
+    EXPECT_EQ(reminder[2], "ZindyKiv");
+    EXPECT_EQ(reminder[3], PushNotificationManager::RECURRENCE_DAILY);
+    EXPECT_EQ(reminder[4], LocalNotificationManager::noGiftReceivedNotificationId);
+    EXPECT_NEAR(toNumber(reminder[1]) - clock->wallTime() / 1000.0, 86400, 60);
 }
 
 TEST_F(AppServices, EverySoundIsShippedAndTheVariedOnesPickAmongThree) {
