@@ -143,9 +143,10 @@ class DesktopTest(unittest.TestCase):
         return self.enterContext(contextlib.closing(Game(self.folder / account, account, settings)))
 
     def start_standin(self):
-        """Answers its folder."""
+        """Answers its folder, and keeps its process as `standin`."""
         folder = self.folder / "servers"
         server = subprocess.Popen([PROGRAMS / "zindykiv-standin", "--data-dir", folder], stdout=subprocess.DEVNULL)
         self.addCleanup(stop, server)
+        self.standin = server
         wait_until("the stand-in", (folder / "settings.json").exists)
         return folder

@@ -1,4 +1,6 @@
+import signal
 import subprocess
+import time
 
 from desktop import BIG_BUTTON, PROGRAMS, DesktopTest, save_of, wait_until
 
@@ -7,6 +9,8 @@ SHOP_TIP = (40, 570)
 SHOP_TIP_CREAM = 0xFEF9ED
 GIFT_UNDER_THE_TIP = (300, 712)
 ONLY_BUNDLE = (320, 450)
+LAST_SAVE_LIMIT = 2  # Seconds that closing waits for the last save.
+TEARDOWN = 3  # Seconds, at most, to close the window and let go of the rest.
 
 
 def gifts_from(save, name):
@@ -33,6 +37,18 @@ class Playing(DesktopTest):
         game.wait_for_home()
         self.assertEqual(game.quit(), 0)
         self.assertGreaterEqual(save_of(game.data / "standin", "Ann")["luck"], luck)
+
+    def test_closing_waits_at_most_two_seconds_for_the_last_save(self):
+        servers = self.start_standin()
+        game = self.install("Ann", servers / "settings.json")
+        game.sign_in()
+        game.display.tap(BIG_BUTTON, times=5)
+        # A server that never answers: the last save cannot end.
+        self.standin.send_signal(signal.SIGSTOP)
+        self.addCleanup(self.standin.send_signal, signal.SIGCONT)
+        closed = time.monotonic()
+        self.assertEqual(game.quit(), 0)
+        self.assertLess(time.monotonic() - closed, LAST_SAVE_LIMIT + TEARDOWN)
 
     def test_two_games_on_one_standin_exchange_a_gift(self):
         servers = self.start_standin()
