@@ -113,11 +113,11 @@ TEST_F(Home, WithNoGoalLeftTheListMovesWithTheBand) {
 }
 
 TEST_F(Home, NamesArePlainTextAndAreCutBetweenCharacters) {
-    player.servers.account("<b>Eve&amp; Fox");
+    player.servers.account("<b>Eve</b> Fox");
     player.servers.account("Éééééééééééééééééééééééééééé Long");
     enter();
 
-    EXPECT_TRUE(player.sees("<b>Eve&amp;"));
+    EXPECT_TRUE(player.sees("<b>Eve</b>"));
     const auto longName = player.waitForText("Ééé");
     EXPECT_THAT(longName->text(), testing::MatchesRegex("É(é)+\\.\\.\\."));
     EXPECT_LE(longName->globalBounds().right(), player.findAll<GiftCounter>().front()->globalBounds().x);
