@@ -25,6 +25,8 @@ constexpr int PICTURE_SIZE = 116;
 constexpr int TEXT_GAP = 15;
 constexpr int LINE_PITCH = 35;
 constexpr int HIGHLIGHT_WIDTH = 9;
+// The words after the counter move in steps of this many screen pixels, whatever the content scale.
+constexpr double SECOND_WORDS_STEP = 5;
 
 // Seconds from a successful send: the gift has travelled and its points have flown back.
 constexpr double POINTS_ARRIVAL = 3;
@@ -194,7 +196,7 @@ void HomeProfileView::fillLines() {
     } else {
         // In steps, or the words would tremble while the counter runs.
         fillLine(lines[1], StringUtil::addCommasToNumber(currentDisplayedGPs) + " " + L("home_header_2"),
-                 L("home_header_3") + " " + std::to_string(number + 1), byCs(5));
+                 L("home_header_3") + " " + std::to_string(number + 1), SECOND_WORDS_STEP);
     }
     fillLine(lines[2], L("my_collection_2") + ":", std::to_string(collectionPercentage()) + "%");
 }
@@ -202,7 +204,7 @@ void HomeProfileView::fillLines() {
 void HomeProfileView::fillLine(const Line& line, const std::string& first, const std::string& second, double step) {
     line.first->setText(first);
     line.second->setText(first.empty() ? second : " " + second);
-    line.second->setX(first.empty() ? 0 : roundHalfUp((line.first->width() + byCs(2)) / step) * step);
+    line.second->setX(first.empty() ? 0 : std::floor((line.first->width() + byCs(2)) / step) * step);
 
     const double room = byCs(CONTENT_WIDTH) - texts->x();
     line.group->setScale(std::min(1.0, room / std::max(1.0, line.second->bounds().right())));
