@@ -7,6 +7,7 @@
 #include "logic/managers/app/FacebookManager.h"
 #include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/app/LoginManager.h"
+#include "logic/managers/app/PushNotificationManager.h"
 #include "logic/managers/app/StartupManager.h"
 #include "logic/managers/app/StorageManager.h"
 #include "logic/managers/game/GameManager.h"
@@ -189,6 +190,21 @@ TEST_F(Startup, OffAPhoneTheLoginNeedsATestAccountInTheSettings) {
     EXPECT_THAT(text::percentDecode(network->sent("/account/authenticate")[0].body),
                 testing::HasSubstr("tester@example.com"));
     EXPECT_FALSE(device->logged("qwzkjv"));
+}
+
+TEST_F(Startup, TheLatestPushTokenGoesWithTheClientInitialization) {
+    device->configured.pushSenderId = "4242";
+    auto& push = device->recorder(extensionId::PUSH_NOTIFICATION);
+    push.answers["registerPush"] = nullptr;
+    launch();
+    EXPECT_EQ(push.calls("registerPush").back(), Json{"4242"});
+
+    push.status.dispatch("TOKEN_SUCCESS", "first-token");
+    push.status.dispatch("TOKEN_FAIL", "refused later");
+    push.status.dispatch("TOKEN_SUCCESS", "later-token");
+    EXPECT_EQ(Outcome(PushNotificationManager::onPushNotificationToken()).value(), "first-token");
+    logIn();
+    EXPECT_THAT(text::percentDecode(network->sent("/client/init").back().body), testing::HasSubstr("later-token"));
 }
 
 TEST_F(Startup, AnUnusableConfigurationNeverReplacesAGoodOne) {
