@@ -121,9 +121,9 @@ class Game:
         self.wait_for_log("FtueLoginAttempt", nudge=lambda: self.display.tap(SIGN_IN))
         self.wait_for_home()
 
-    def quit(self):
+    def quit(self, how=signal.SIGTERM):
         """Answers the exit code."""
-        self.process.send_signal(signal.SIGTERM)
+        self.process.send_signal(how)
         return self.process.wait(PATIENCE)
 
 

@@ -47,7 +47,7 @@ class Playing(DesktopTest):
         self.standin.send_signal(signal.SIGSTOP)
         self.addCleanup(self.standin.send_signal, signal.SIGCONT)
         closed = time.monotonic()
-        self.assertEqual(game.quit(), 0)
+        self.assertEqual(game.quit(signal.SIGINT), 0)
         self.assertLess(time.monotonic() - closed, LAST_SAVE_LIMIT + TEARDOWN)
 
     def test_two_games_on_one_standin_exchange_a_gift(self):
