@@ -19,6 +19,8 @@ constexpr int MAX_FRIENDS = 3;
 constexpr size_t MAX_NAME_LENGTH = 10;
 constexpr size_t INVITE_GIFT_INDEX = 14;
 constexpr int FRIEND_PITCH = 180;
+// The first name stands a little right of the picture's middle, in design pixels.
+constexpr int NAME_SHIFT = 5;
 
 // A catalogue too short to have the usual one offers its first item.
 Ptr<GiftModel> inviteGift() {
@@ -89,7 +91,7 @@ void HomeSuggestedFriendsView::addFriend(const Ptr<FriendModel>& suggested, doub
 
     const auto name =
         friendRow->addChild(makeLabel(shortened(suggested->firstname), Fonts::AVENIR_MEDIUM, 26, Colors::BLUE));
-    centerX(*name, x + picture->width() / 2);
+    centerX(*name, x + picture->width() / 2 + byCs(NAME_SHIFT));
     name->setY(byCs(100 + 25));
 }
 
