@@ -148,6 +148,30 @@ TEST_F(Tracking, AJumpOverLevelsIsOneLevelUpAndAHatchingGivesEverythingUp) {
     EXPECT_EQ(outs[2]["skuId"], "PHX1");
 }
 
+TEST(TrackingInTests, EventsAndTransactionsAreOnlyLogged) {
+    Game game;
+    game.start();
+    game.device->recorder(extensionId::CAPABILITIES).answers["getOSVersion"] = "14";
+    game.device->logLines.clear();
+    TrackingManager::trackEvent("x");
+    TrackingManager::luckButtonTapped(2);
+    game.saveNow();
+
+    const std::vector<std::string> lines = game.device->logLines;
+    EXPECT_THAT(lines, Contains(R"([Info] - [TrackingManager.trackEvent] - Event = x - props = )"
+                                R"({"userLevel":1,"phoenix":0,"platform_os":"Android","platform_os_version":"14"})"));
+    const auto taps = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.starts_with(R"([Info] - {"transaction":{"name":"luck_button_clicks")");
+    });
+    ASSERT_NE(taps, lines.end());
+    EXPECT_EQ(taps[-1], "[Info] - [TrackingManager.trackExchangeTransaction]");
+    EXPECT_THAT(*taps, testing::EndsWith(R"("data":{"userLevel":1}})"));
+    EXPECT_THAT(*taps, testing::Not(testing::HasSubstr("null")));
+    for (const auto& request : game.network->sent()) {
+        EXPECT_THAT(request.body, testing::Not(testing::HasSubstr("luck_button_taps"))) << request.url;
+    }
+}
+
 TEST_F(Tracking, AFlowIdCountsMonthsFromZeroAndGiftsFromOne) {
     const auto ann = make<PlayerModel>();
     ann->kiv_id = "111";
