@@ -11,7 +11,7 @@ Ptr<Button> makeCardFace(double width, double height) {
 
 Ptr<TextField> makeCardName(double cardWidth, double top, int zoom) {
     const auto format = Assets::getLabelFactory(Fonts::AVENIR_ROMAN, 24 * zoom, 0x2D2D2D, Align::Center, -10);
-    auto name = make<TextField>(cardWidth - byCs(16), byCs(80 * zoom), "", format, AutoSize::ShrinkToFit);
+    auto name = make<TextField>(cardWidth - byCs(8), byCs(80 * zoom), "", format, AutoSize::ShrinkToFit);
     name->setTouchable(false);
     centerX(*name, cardWidth / 2);
     name->setY(byCs(top));
