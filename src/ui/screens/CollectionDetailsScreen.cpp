@@ -158,11 +158,13 @@ void CollectionDetailsScreen::zoom(const Ptr<CollectionDetailsItem>& card) {
     overlay->removedFromStage.addOnce(this, &CollectionDetailsScreen::onZoomClosed);
     scrollContainer->stopScrolling();
     scrollContainer->setTouchable(false);
+    WondersManager::pause();
     GiftsManager::removeCollectiblesToBadge(model);
 }
 
 void CollectionDetailsScreen::onZoomClosed() {
     scrollContainer->setTouchable(true);
+    WondersManager::resume();
 }
 
 }  // namespace ui
