@@ -12,6 +12,8 @@ using std::numbers::pi;
 
 constexpr double FACE_RADIUS = 170;
 constexpr double HOLE_RADIUS = 10;  // Screen pixels.
+// The face and the cap stand the same way.
+constexpr double TURN = -1.1 * pi;
 
 // Without a length, the hand has its picture's.
 void addHand(Container& dial, double turns, std::optional<double> length = {}) {
@@ -31,10 +33,12 @@ UpgradeClockAnimation::UpgradeClockAnimation() {
 
     const auto dial = add<Container>();
     dial->setPosition(radius, radius);
-    dial->add<RingPolygon>(radius, 10, HOLE_RADIUS)->setRotation(-1.1 * pi);
+    dial->add<RingPolygon>(radius, 10, HOLE_RADIUS)->setRotation(TURN);
     addHand(*dial, 7.3, byCs(130));
     addHand(*dial, 1);
-    dial->add<RingPolygon>(byCs(13), 80)->setColor(0x44CDA6);
+    const auto cap = dial->add<RingPolygon>(byCs(13), 80);
+    cap->setColor(0x44CDA6);
+    cap->setRotation(TURN);
 }
 
 }  // namespace ui
