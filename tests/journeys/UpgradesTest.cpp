@@ -13,18 +13,22 @@
 namespace test {
 namespace {
 
+void openUpgrades(Player& player, const std::vector<std::string>& freeUpgrades, bool tipsClosed = true) {
+    player.signInWith({.level = 3,
+                       .received = {{"1001", 4}},
+                       .caught = {{"3001", 1}},
+                       .tipsClosed = tipsClosed,
+                       .extra = {{"freeUpgradesIds", freeUpgrades}}});
+    player.holdWonders();
+    player.tapPicture("header_upgrades_btn_" + LocalizationManager::localeID());
+    player.waitFor<UpgradesScreen>();
+    player.wait(1s);
+}
+
 class Upgrades : public Journey {
 protected:
     void visit(const std::vector<std::string>& freeUpgrades = {}, bool tipsClosed = true) {
-        player.signInWith({.level = 3,
-                           .received = {{"1001", 4}},
-                           .caught = {{"3001", 1}},
-                           .tipsClosed = tipsClosed,
-                           .extra = {{"freeUpgradesIds", freeUpgrades}}});
-        player.holdWonders();
-        player.tapPicture("header_upgrades_btn_" + LocalizationManager::localeID());
-        player.waitFor<UpgradesScreen>();
-        player.wait(1s);
+        openUpgrades(player, freeUpgrades, tipsClosed);
     }
 
     static std::string nameOf(const std::string& id) { return UpgradesManager::modelsById.at(id)->name; }
@@ -96,6 +100,15 @@ TEST_F(Upgrades, AnInvitationIsTrackedWithTheFirstGrantOnly) {
     }
     EXPECT_EQ(timesTracked("Event = invitation"), 1);
     EXPECT_EQ(timesTracked("shop fastforward"), 0);
+}
+
+TEST(UpgradesInFrench, TheFreeTagAgreesWithItsCount) {
+    Player player({.french = true});
+    openUpgrades(player, {"forward.1", "forward.1", "packs.1"});
+    EXPECT_EQ(player.waitForText("GRATUIT")->text(), "2 GRATUITS");
+    player.tap(L("iap_shop_4"));
+    player.wait(1s);
+    EXPECT_EQ(player.waitForText("GRATUIT")->text(), "1 GRATUIT");
 }
 
 TEST_F(Upgrades, TheRowsServeTheNextAccount) {
