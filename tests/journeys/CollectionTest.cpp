@@ -243,17 +243,17 @@ TEST_F(Collection, TheNextAccountSeesItsOwnCollection) {
 TEST_F(Collection, AHintCountsLevelsOnThroughThePhoenixTiers) {
     player.signIn();
     const std::pair<int, const char*> cases[] = {
-        {50, ">level 50+"},
-        {51, ">Phoenix level 1+"},
-        {100, ">Phoenix level 50+"},
-        {105, ">Frosty Phoenix level 5+"},
-        {400, ">Thunderbird Phoenix level 50+"},
-        {460, ">Thunderbird Phoenix level 110+"},
+        {50, ">{} 50+"},
+        {51, ">Phoenix {} 1+"},
+        {100, ">Phoenix {} 50+"},
+        {105, ">Frosty Phoenix {} 5+"},
+        {400, ">Thunderbird Phoenix {} 50+"},
+        {460, ">Thunderbird Phoenix {} 110+"},
     };
     for (const auto& [levelMin, expected] : cases) {
         gift("1001f")->levelMin = levelMin;
         const auto hint = text::replaceAll(LockHint::textFor(*gift("1001f")), "\u00a0", " ");
-        EXPECT_TRUE(text::contains(hint, expected)) << hint;
+        EXPECT_TRUE(text::contains(hint, fmt::format(fmt::runtime(expected), L("gift_shop_6")))) << hint;
     }
 }
 
