@@ -6,7 +6,7 @@ Badge::Badge(bool withStroke) : image(disc->addChild(Assets::getImage(withStroke
     number = disc->add<TextField>(image->width() + byCs(8), image->height(), "0",
                                   Assets::getLabelFactory(Fonts::AVENIR_HEAVY, 20).format);
     number->setWordWrap(false);
-    number->setPosition(-byCs(4), 0);
+    number->setPosition(-byCs(4), byCs(1));
     setHeight(image->height());
     setTouchable(false);
     setValue(0);

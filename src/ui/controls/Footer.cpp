@@ -217,7 +217,7 @@ void Footer::layOutBand() {
 void Footer::layOutLuck() {
     const double right = luckIconContainer->x() - luckIcon->width() / 2 - byCs(NUMBER_GAP);
     luckField->setPosition(std::trunc(right - luckField->width()), numberTop(*luckScale));
-    luckScale->setX(right - luckScale->width());
+    luckScale->setX(luckField->x() + luckField->width() - luckScale->width());
 }
 
 void Footer::layOutLps() {

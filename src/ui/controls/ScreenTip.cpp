@@ -8,6 +8,8 @@ namespace ui {
 namespace {
 
 constexpr int WONDER_PACKS_TAB = 2;
+// The interstitial button stands this many design pixels left of the card's centre.
+constexpr int INTERSTITIAL_BUTTON_SHIFT = 18;
 
 void trackInterstitial(const char* action) {
     TrackingManager::trackEvent("interstitial", {{"type", "Wonders Pack"}, {"action", action}});
@@ -65,7 +67,11 @@ void ScreenTip::draw() {
     title->setY(roundHalfUp((height() - blockHeight) / 2) - byCs(6));
     placeBelow(lowerPart, *title, gap);
     centerX(*title, width() / 2);
-    centerX(lowerPart, width() / 2);
+    if (withButton) {
+        interstitialButton->setX((width() - interstitialButton->width()) / 2 - byCs(INTERSTITIAL_BUTTON_SHIFT));
+    } else {
+        centerX(*secondLine, width() / 2);
+    }
 }
 
 }  // namespace ui
