@@ -15,9 +15,12 @@ void tapForLuck(Player& player, int times) {
     }
 }
 
+// On a fresh device, as a newcomer who skips the tutorial and signs in from its last step.
 void playTheFirstMinute() {
     Player player;
-    player.signIn();
+    player.launch();
+    player.tap(L("tutorial_4"));
+    player.tap(L("sign_in_1"));
     player.expectScreen<HomeScreen>("home-first");
     EXPECT_TRUE(player.sees("Zorod"));
 
@@ -30,6 +33,7 @@ void playTheFirstMinute() {
     tapForLuck(player, 14);
     player.shot("home-tapping");
     EXPECT_TRUE(player.heard("zindy_button_tap12"));
+    EXPECT_TRUE(player.sees(fmt::format("+{}", ProfileManager::totalLps())));
     EXPECT_FALSE(player.sees(L("collect_1") + " 100"));
 
     tapForLuck(player, 1);
