@@ -129,6 +129,14 @@ TEST_F(RootView, AnOverlayTakesEveryTouchAndHoldsTheNextWonder) {
 
     upper->dispose();
     EXPECT_TRUE(WondersManager::isWaiting());
+
+    // Brought to the front, the lower one is not new on the stage: its background does not fade in again.
+    const double backgroundAlpha = lower->childAt(0)->alpha();
+    ASSERT_GT(backgroundAlpha, 0);
+    ViewController::instance().add<Quad>(10, 10);
+    ViewController::instance().addChild(lower);
+    EXPECT_TRUE(WondersManager::isWaiting());
+    EXPECT_EQ(lower->childAt(0)->alpha(), backgroundAlpha);
 }
 
 TEST_F(RootView, PopupsToastsAndAlertsLieAboveTheLoadingIndicator) {

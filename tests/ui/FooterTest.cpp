@@ -6,6 +6,7 @@
 #include "ui/ViewController.h"
 #include "ui/animations/Burst.h"
 #include "ui/animations/LuckButtonAnimation.h"
+#include "ui/animations/ScaledParticleSystem.h"
 #include "ui/controls/PinataBar.h"
 
 namespace test {
@@ -108,6 +109,59 @@ TEST_F(FooterParts, TheGainIsReportedUnroundedOnceItsTextHasFaded) {
         EXPECT_EQ(reported, 1234567.5);
     }
     EXPECT_TRUE(findAll<Drawable>().empty());
+}
+
+TEST_F(FooterParts, OnlyAPlainFullSizeGainCheersAboutOnceInTwenty) {
+    const std::vector<std::string> cheerTexts{L("home_zindy_button_press_1"), L("home_zindy_button_press_2"),
+                                              L("home_zindy_button_press_3")};
+    const struct {
+        bool wonder;
+        bool tutorial;
+        double scale;
+        int starts;
+        bool cheers;
+    } cases[] = {{false, false, 1, 1000, true},
+                 {true, false, 1, 300, false},
+                 {false, true, 1, 300, false},
+                 {false, false, 0.5, 300, false}};
+    for (int number = 0; const auto& [wonder, tutorial, scale, starts, cheers] : cases) {
+        const auto effect = stage->add<LuckButtonAnimation>();
+        effect->effectsScale = scale;
+        for (int start = 0; start < starts; ++start) effect->start(1, {}, wonder, tutorial);
+        std::vector<int> shown(cheerTexts.size());
+        for (const auto& field : findAll<TextField>()) {
+            const auto text = std::ranges::find(cheerTexts, field->text());
+            if (text != cheerTexts.end()) ++shown[text - cheerTexts.begin()];
+        }
+        const int total = shown[0] + shown[1] + shown[2];
+        if (cheers) {
+            EXPECT_TRUE(total > 30 && total < 80) << total;
+            for (const int count : shown) EXPECT_TRUE(count > 8 && count < 36) << count;
+        } else {
+            EXPECT_EQ(total, 0) << "case " << number;
+        }
+        ++number;
+        effect->dispose();
+    }
+}
+
+TEST(Effects, AnEmitterTakesItsSpreadAndSizesInDesignPixels) {
+    Player player({.tablet = true});
+    player.loadAssets();
+    const ScaledParticleSystem emitter(R"(<particleEmitterConfig maxParticles="50">
+        <spread x="40" y="20"/> <gravity x="0" y="30"/> <speed value="100" variance="10"/>
+        <startSize value="10" variance="4"/> <endSize value="30" variance="6"/> </particleEmitterConfig>)",
+                                       nullptr);
+    const ParticleConfig& config = emitter.config;
+    EXPECT_EQ(byCs(10), 5) << "the tablet shows half a design pixel for each";
+    EXPECT_EQ(config.spread, (Point{20, 10}));
+    EXPECT_EQ(config.startSize.value, 5);
+    EXPECT_EQ(config.startSize.variance, 2);
+    EXPECT_EQ(config.endSize.value, 15);
+    EXPECT_EQ(config.endSize.variance, 3);
+    EXPECT_EQ(config.speed.value, 100);
+    EXPECT_EQ(config.gravity, (Point{0, 30}));
+    EXPECT_EQ(config.maxParticles, 50);
 }
 
 TEST_F(FooterParts, EffectsLetTouchesThroughAndRemoveThemselves) {

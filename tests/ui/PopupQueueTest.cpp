@@ -75,6 +75,32 @@ TEST_F(PopupQueue, EarlyAndRepeatedHidesKeepTheCallbacksPaired) {
     EXPECT_TRUE(sees("B"));
 }
 
+TEST_F(PopupQueue, ATapDuringTheFadeInReachesWhatLiesBeneath) {
+    PopupManager::showPopup(popup("A"));
+    wait(100ms);
+    tap(Point{5, 5});
+    closeByTap();
+    EXPECT_EQ(events, (Events{"beneath", "A shown", "A gone"}));
+}
+
+TEST_F(PopupQueue, APanelWithoutWidthTakesTheDefaultAndAMarginOfNoneIsKept) {
+    const struct {
+        double width;
+        std::optional<double> margin;
+        double expectedWidth;
+        double expectedMargin;
+    } cases[] = {{0, {}, byCs(422), byCs(40)}, {byCs(460), 0.0, byCs(460), 0}};
+    for (const auto& [width, margin, expectedWidth, expectedMargin] : cases) {
+        PopupManager::showPopup({.primaryHtmlText = "At the top", .panelWidth = width, .panelPadding = margin});
+        wait(300ms);
+        const Rect text = findText("At the top")->globalBounds();
+        EXPECT_EQ(text.x, roundHalfUp((sW() - expectedWidth) / 2) + expectedMargin);
+        EXPECT_EQ(text.y, roundHalfUp((sH() - byCs(506)) / 2) + expectedMargin);
+        EXPECT_EQ(text.width, expectedWidth - 2 * expectedMargin);
+        closeByTap();
+    }
+}
+
 TEST_F(PopupQueue, AnOverlayAddedLaterLiesBeneath) {
     PopupManager::showPopup(popup("A"));
     stage->addChild(makeDimmer());

@@ -10,6 +10,7 @@
 #include "ui/graphics/LoadingAnimation.h"
 #include "ui/graphics/ObliqueBackground.h"
 #include "ui/graphics/SplashScreen.h"
+#include "ui/overlays/welcome/WelcomeStep.h"
 
 namespace test {
 namespace {
@@ -156,6 +157,22 @@ TEST_F(Widgets, TheShineCrossesEveryThreeSecondsAndLetsTapsThrough) {
         wait(460ms);
     }
     EXPECT_EQ(ran, "bb");
+}
+
+TEST_F(Widgets, ALateShineComesOnlyToAButtonThatIsStillThere) {
+    const auto kept = stage->add<WelcomeButton>("Kept");
+    const auto taken = stage->add<WelcomeButton>("Taken");
+    kept->setPosition(100, 300);
+    for (const auto& button : {kept, taken}) WelcomeStep::addShineOn(button, WelcomeButtonShine::TYPE_WHITE, 5000ms);
+    wait(2s);
+    taken->removeFromParent();
+    wait(2900ms);
+    EXPECT_TRUE(findAll<WelcomeButtonShine>().empty());
+    wait(200ms);
+    const auto shines = findAll<WelcomeButtonShine>();
+    ASSERT_EQ(shines.size(), 1u);
+    EXPECT_EQ(shines[0]->position(), kept->position());
+    EXPECT_EQ(shines[0]->alpha(), 0.5);
 }
 
 TEST(PlayerFixture, FailsATestThatAsksForMissingContent) {
