@@ -1,3 +1,5 @@
+#include "logic/managers/game/FriendBotsManager.h"
+#include "logic/models/FriendBotModel.h"
 #include "logic/models/FriendModel.h"
 #include "support/ui/Journey.h"
 #include "ui/controls/CircledProfilePicture.h"
@@ -99,6 +101,61 @@ TEST_F(Pictures, AProfilePictureReportsItsLoading) {
 
     picture = roundPicture(sam);
     EXPECT_THAT(signals, ElementsAre("loaded")) << "from the cache, at once";
+}
+
+TEST_F(Pictures, ThePhoenixBadgeShowsTheTierUpToSevenOnBoxesWiderThanSixty) {
+    struct Badge {
+        std::string name;
+        Rect bounds;
+    };
+    const auto badgeOn = [this](int tier, double box) {
+        const auto player = friendNamed("Phoenix " + std::to_string(tier) + " " + std::to_string(box));
+        Assets::addTexture(Assets::profilePictureName(player->fb_id), solidTexture(8, 8, 0xFF808080));
+        player->setPhoenix(tier);
+        const auto picture = stage->add<ProfilePicture>(player);
+        picture->setSize(box, box);
+        runFrames();
+        Badge found;
+        for (const auto& image : findAll<Image>()) {
+            for (int shown = 1; shown <= 9; ++shown) {
+                const std::string name = "phoenix_badge_" + std::to_string(shown);
+                if (image->texture() == Assets::getTexture(name)) found = {name, image->globalBounds()};
+            }
+        }
+        picture->removeFromParent(true);
+        return found;
+    };
+    const struct {
+        int tier;
+        double box;
+        std::string badge;
+    } cases[] = {{0, 100, ""},
+                 {3, 100, "phoenix_badge_3"},
+                 {9, 100, "phoenix_badge_7"},
+                 {3, 60, ""},
+                 {3, 61, "phoenix_badge_3"}};
+    for (const auto& [tier, box, expected] : cases) {
+        EXPECT_EQ(badgeOn(tier, box).name, expected) << tier << " on " << box;
+    }
+
+    const Rect large = badgeOn(2, 100).bounds;
+    EXPECT_EQ(large.center().x, 50);
+    EXPECT_EQ(large.bottom(), 96) << "inside the bottom edge of a large box";
+    EXPECT_EQ(badgeOn(2, 70).bounds.center(), (Point{60, 56})) << "over the corner of a small one";
+}
+
+TEST_F(Pictures, TheBotsPictureFollowsItsStateAtOnce) {
+    const auto bot = make<FriendBotModel>(Json{{"id", "1"}, {"first_name", "Zorod"}, {"last_name", ""}});
+    const auto picture = make<ProfilePicture>(bot);
+    EXPECT_EQ(picture->texture(), Assets::getTexture("zorod_picture_working"));
+
+    bot->isBreaking = true;
+    FriendBotsManager::zorodStateChange.dispatch();
+    EXPECT_EQ(picture->texture(), Assets::getTexture("zorod_picture_breaking"));
+    bot->isBreaking = false;
+    bot->isBroken = true;
+    FriendBotsManager::zorodStateChange.dispatch();
+    EXPECT_EQ(picture->texture(), Assets::getTexture("zorod_picture_broken"));
 }
 
 TEST_F(Pictures, AShrunkPhotoIsSmoothWhateverItsSize) {
