@@ -72,6 +72,8 @@ TEST_F(ChatTest, EachTypeHasItsKind) {
     EXPECT_EQ(received<KivImageMessage>("json/image", R"({"url": "u", "width": 3})")->width(), 3);
     EXPECT_EQ(received<KivAudioMessage>("json/audio", "{}")->lengthMS(), 0);
     EXPECT_EQ(received<KivVideoMessage>("json/video", "not JSON")->previewWidth(), 0);
+    EXPECT_TRUE(
+        device->logged("couldn't parse JSON message data - [json.exception.parse_error.101] parse error at line 1"));
     EXPECT_EQ(received<KivYoutubeMessage>("json/video", R"({"provider": "youtube", "pid": "v"})")->videoId(), "v");
     EXPECT_EQ(received<KivMusicMessage>("json/sharedSong", R"({"song": {"title": "Luck"}})")->songTitle(), "Luck");
     EXPECT_EQ(received<KivMessage>("json/hologram", "{}"), nullptr);
