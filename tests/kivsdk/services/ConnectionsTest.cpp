@@ -98,6 +98,32 @@ TEST_F(ContactTest, SuggestionsKeepTheirPlacesAndEndAtLogout) {
     EXPECT_THAT(service.suggestedContacts(), IsEmpty());
 }
 
+TEST_F(ContactTest, IdsFromAnswersStayInOneSegmentOfThePath) {
+    const auto odd = contact(R"({"id": "../group/g", "userId": "a/b", "chat": {"nbUnread": 1,
+        "latestMessage": {"sentAt": 1, "fromUserId": "a/b", "type": "text"}}})");
+    const auto group = Kiv::groupService().processGroupData(json(R"({"groupId": "g?x=1", "chat": {}})"));
+    const std::pair<std::function<void()>, std::string> calls[] = {
+        {[&] { await(Kiv::duoService().blockDuo(odd)); }, "contact/id/..%2Fgroup%2Fg/block"},
+        {[&] { await(Kiv::duoService().reportUser(odd->user(), "spam")); }, "user/a%2Fb/report"},
+        {[&] { await(Kiv::chatService().markAsRead(odd->chat())); }, "contact/id/..%2Fgroup%2Fg/message/read"},
+        {[&] { await(Kiv::groupService().updateTopicForGroup(group, "t")); }, "group/g%3Fx%3D1/update"},
+        {[&] { await(Kiv::groupService().leaveGroup(group)); }, "group/g%3Fx%3D1/leave"},
+    };
+    for (const auto& [call, path] : calls) {
+        call();
+        EXPECT_EQ(network->sent().back().url, "https://sdk.test/api/" + path);
+    }
+
+    const auto dots = contact(R"({"id": "..", "userId": "1"})");
+    const auto dot = Kiv::groupService().processGroupData(json(R"({"groupId": ".", "chat": {}})"));
+    const size_t sent = countSent("");
+    EXPECT_EQ(await(Kiv::duoService().blockDuo(dots)).code(), "INVALID_INPUT");
+    EXPECT_EQ(await(Kiv::chatService().updateChatNotificationSettings(dots->chat(), false)).code(), "INVALID_INPUT");
+    EXPECT_EQ(await(Kiv::groupService().leaveGroup(dot)).code(), "INVALID_INPUT");
+    EXPECT_EQ(countSent(""), sent);
+    EXPECT_EQ(Kiv::groupService().getCachedGroupById("."), dot);
+}
+
 struct GroupTest : ScriptedPlayerTest {
     Ptr<KivGroup> group(const std::string& record) { return service.processGroupData(json(record), true); }
     GroupService& service = Kiv::groupService();
