@@ -36,8 +36,14 @@ DataFolder::DataFolder(const Path& dataDir)
                .cache = dataDir.empty() ? xdgFolder("XDG_CACHE_HOME", ".cache") : _root / "cache",
                .temporary = _root / "tmp"} {
     makeWritable(_root);
-    for (const Path& folder : {_folders.storage, _folders.cache, _folders.temporary}) makeWritable(folder);
+    // Held before anything else is made, so that a game turned away leaves no trace.
     hold();
+    try {
+        for (const Path& folder : {_folders.storage, _folders.cache, _folders.temporary}) makeWritable(folder);
+    } catch (const LaunchError&) {
+        ::close(lock);
+        throw;
+    }
 }
 
 DataFolder::~DataFolder() {

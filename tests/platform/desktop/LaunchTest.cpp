@@ -57,6 +57,15 @@ TEST(Launch, OneGameHoldsADataFolderAtATime) {
     }
     EXPECT_NO_THROW(DataFolder next(folder));
 
+    // A game turned away makes none of its folders, even where they lie outside the held one.
+    ::setenv("HOME", testFolder().c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("XDG_CACHE_HOME", (testFolder() / "first").c_str(), 1);
+    const DataFolder holder({});
+    ::setenv("XDG_CACHE_HOME", (testFolder() / "second").c_str(), 1);
+    EXPECT_THROW(DataFolder turnedAway({}), LaunchError);
+    EXPECT_FALSE(files::exists(testFolder() / "second"));
+
     ASSERT_FALSE(files::write(testFolder() / "file", ""));
     EXPECT_THAT([] { DataFolder blocked(testFolder() / "file/data"); },
                 ThrowsMessage<LaunchError>(HasSubstr("cannot write")));
