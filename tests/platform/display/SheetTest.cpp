@@ -1,3 +1,4 @@
+#include "platform/display/Fonts.h"
 #include "platform/display/MaskedContainer.h"
 #include "platform/display/ParticleEmitter.h"
 #include "platform/display/RingPolygon.h"
@@ -34,13 +35,16 @@ protected:
 
     void showPictures() {
         const auto pill = textureOf(make<RoundedRect>(40, 40, 16, 0x2CAAE1));
+        const auto whitePill = Texture::fromBitmap(roundedSquare(40, 16));
         show("turned quad", make<Quad>(100, 60, 0xEC4745))->setRotation(0.3);
         show("gradient", make<Image>(gradient));
         for (const auto& [caption, slices] : {std::pair{"nine slices", Slices::nine(pill, {18, 18, 4, 4})},
                                               {"three slices", Slices::horizontal(pill, 18, 4)},
-                                              {"three, upright", Slices::vertical(pill, 18, 4)}}) {
+                                              {"three, upright", Slices::vertical(pill, 18, 4)},
+                                              {"tinted", Slices::nine(whitePill, {18, 18, 4, 4})}}) {
             const auto image = make<SliceImage>(slices);
             image->setSize(slices.kind == Slices::Kind::Vertical ? 20 : 130, 90);
+            if (std::string_view(caption) == "tinted") image->setColor(0xFCB728);
             show(caption, image);
         }
         const auto disc = make<RingPolygon>(50, 80);
@@ -93,6 +97,34 @@ protected:
         show("shadowed", make<TextField>("Gift", TextFormat{"SansBold", 50, 0xFFFFFF}))
             ->setFilter(Filter::dropShadow());
         show("missing", make<TextField>("a漢\xFFz", TextFormat{"Sans", 30}));
+        show("bitmap font", make<TextField>("I-I", TextFormat{"Blocks", 40, 0x8B6CF0}));
+    }
+
+    // White, with clear corners.
+    static Bitmap roundedSquare(int side, int radius) {
+        Bitmap square(side, side, 0);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const double dx = std::max({radius - x - 0.5, x + 0.5 - (side - radius), 0.0});
+                const double dy = std::max({radius - y - 0.5, y + 0.5 - (side - radius), 0.0});
+                if (std::hypot(dx, dy) <= radius) square.setPixel(x, y, 0xFFFFFFFF);
+            }
+        }
+        return square;
+    }
+
+    // Two white letters, 10 units high: a bar and a dash.
+    static void addBlockFont() {
+        Bitmap sheet(16, 12, 0);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 4; ++x) sheet.setPixel(x, y, 0xFFFFFFFF);
+        }
+        for (int x = 6; x < 14; ++x) sheet.setPixel(x, 4, 0xFFFFFFFF);
+        ASSERT_TRUE(fonts::addBitmap("Blocks", Texture::fromBitmap(sheet), R"(<font><info size="10"/>
+            <common lineHeight="12" base="10"/><chars>
+            <char id="73" x="0" y="0" width="4" height="10" xoffset="1" yoffset="0" xadvance="6"/>
+            <char id="45" x="6" y="4" width="8" height="1" xoffset="1" yoffset="4" xadvance="10"/>
+            </chars></font>)"));
     }
 
     const Ptr<Texture> gradient = Texture::gradient(100, 100, {0xF47121, 0.3}, {0xFDAC2E, 1});
@@ -100,6 +132,7 @@ protected:
 };
 
 TEST_F(Sheet, EveryCellShowsSomething) {
+    addBlockFont();
     showPictures();
     showShapes();
     showFilters();
@@ -111,6 +144,14 @@ TEST_F(Sheet, EveryCellShowsSomething) {
         EXPECT_TRUE(picture.pixels != Bitmap(picture.width, picture.height, 0xFFFFFFFF).pixels)
             << cell.x << ", " << cell.y;
     }
+    // The bitmap font's white letters take the text's colour, at four times their size: two bars of 16 x 40, whose
+    // edges are blended.
+    const Bitmap letters = stage->capture(cells.back());
+    int tinted = 0;
+    for (int y = 0; y < letters.height; ++y) {
+        for (int x = 0; x < letters.width; ++x) tinted += sameColor(letters.pixel(x, y) & 0xFFFFFF, 0x8B6CF0);
+    }
+    EXPECT_GE(tinted, 2 * 14 * 38);
 }
 
 }  // namespace
