@@ -14,21 +14,32 @@ namespace {
 
 constexpr int LAST_SCALE = StringUtil::MAX_DIGITS / StringUtil::COMMA_CHUNK;
 
-// The word for 1000 to the power `scale`.
-std::string scaleWord(int scale) {
-    const auto lookUp = [](int index) { return L(fmt::format("home_luck_number_{}", index)); };
+// The word for 1000 to the power `scale`. French gives the word its plural from two on ("1,5 million",
+// "2 millions"), so each word also has a form for a short number below two.
+std::string scaleWord(int scale, double shortNumber) {
+    const bool one = shortNumber < 2;
+    const auto lookUp = [](int index, bool one) {
+        return L(fmt::format("home_luck_number_{}{}", index, one ? "_one" : ""));
+    };
     static const auto cached = [&] {
-        std::array<std::string, LAST_SCALE> words;
-        for (int index = 1; index < LAST_SCALE; ++index) words[index] = lookUp(index);
+        std::array<std::array<std::string, 2>, LAST_SCALE> words;
+        for (int index = 1; index < LAST_SCALE; ++index) words[index] = {lookUp(index, false), lookUp(index, true)};
         return words;
     }();
-    return scale < LAST_SCALE ? cached[scale] : lookUp(LAST_SCALE);
+    return scale < LAST_SCALE ? cached[scale][one] : lookUp(LAST_SCALE, one);
 }
 
 std::string withTwoDecimals(double value) {
     // Only odd eighths lie exactly between two hundredths. They go up, where fmt would go to the even one.
     if (std::fmod(value * 8, 2) == 1) value += 0.001;
     return text::replaceAll(fmt::format("{:.2f}", value), ".00", "");
+}
+
+// The word agrees with the number as it is shown, after rounding.
+TruncatedNumber shortForm(double shortNumber, int scale) {
+    std::string number = withTwoDecimals(shortNumber);
+    std::string word = scaleWord(scale, textToNumber(number));
+    return {std::move(number), std::move(word)};
 }
 
 }  // namespace
@@ -42,10 +53,10 @@ TruncatedNumber StringUtil::getTruncatedNumberData(double n) {
         const int exponent = truncateToInt(textToNumber(parts[1]));
         const int scale = std::min(exponent / COMMA_CHUNK, LAST_SCALE);
         const double mantissa = textToNumber(parts[0]) * std::pow(10, exponent - scale * COMMA_CHUNK);
-        return {withTwoDecimals(mantissa), scaleWord(scale)};
+        return shortForm(mantissa, scale);
     }
     const int scale = (static_cast<int>(digits.size()) - 1) / COMMA_CHUNK;
-    return {withTwoDecimals(n / std::pow(10, scale * COMMA_CHUNK)), scaleWord(scale)};
+    return shortForm(n / std::pow(10, scale * COMMA_CHUNK), scale);
 }
 
 std::string StringUtil::getTruncatedNumberString(double n) {

@@ -17,7 +17,7 @@ bool isRecommended(const GiftModel& first, const GiftModel* next, int friendLeve
 }
 
 std::string groupTitle(int level, bool locked) {
-    return (locked ? "From " : "") + L("home_friend_level") + " " + std::to_string(level);
+    return (locked ? L("gift_shop_from") : "") + L("home_friend_level") + " " + std::to_string(level);
 }
 
 }  // namespace

@@ -33,6 +33,20 @@ TEST_F(Utils, LargeNumbersTakeTheirShortForm) {
     }
 }
 
+TEST_F(Utils, AFrenchScaleWordAgreesWithTheNumberAsShown) {
+    device->facts.locale = "fr-FR";
+    LocalizationManager::init();
+    for (const auto& [value, written] : {std::pair{1e6, "1 million"},
+                                         {1.5e6, "1.50 million"},
+                                         {1'996'000, "2 millions"},
+                                         {3e9, "3 milliards"},
+                                         {1500, "1.50 mille"},
+                                         {1.2e24, "1.20 quadrillion"},
+                                         {2.5e27, "2500 quadrillions"}}) {
+        EXPECT_EQ(StringUtil::getTruncatedNumberString(value), written);
+    }
+}
+
 TEST_F(Utils, CommasAreWrittenAndReadBack) {
     for (const auto& [value, written] : {std::pair{0.0, "0"},
                                          {999, "999"},
