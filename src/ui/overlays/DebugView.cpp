@@ -220,6 +220,7 @@ void DebugView::show() {
 
 void DebugView::hide() {
     setVisible(false);
+    wonderModel = nullptr;
     idField->clearFocus();
     idField->setText("");
     WondersManager::resume();
@@ -266,7 +267,7 @@ void DebugView::lookUpId() {
     idResultLine->setText("No Wonder, Challenge, or Upgrade found with id : " + id);
 }
 
-// The delayed calls hold their own models: the panel forgets these as it hides.
+// The delayed calls hold their own models: the panel forgets the wonder as it hides.
 void DebugView::apply() {
     if (newXp) ProfileManager::setXp(*newXp);
     if (wonderModel && wonderModel->isChallenge) {
