@@ -15,6 +15,10 @@ constexpr double POSTCARD_HEIGHT = 400;
 constexpr double MAX_FAMILY_WIDTH = 960;  // Screen pixels.
 constexpr double FAN_SPAN = 0.55 * std::numbers::pi;
 constexpr double FAN_SCALE = 0.6;
+// Design pixels: from one card of the fan to the next, and how far the fan stands right of the place where its
+// steps would be centred.
+constexpr double FAN_STEP = 25;
+constexpr double FAN_SHIFT = 44;
 
 Ptr<Control> makePostcard(double width, double sunbeamsScale) {
     const double height = byCs(POSTCARD_HEIGHT);
@@ -52,7 +56,7 @@ Ptr<Container> makeFan(const CollectibleList& family) {
             member, CardOptions{.isSocialImage = true, .greydOut = isMissing(*member), .showIfLocked = false});
         card->setPosition(-card->width() / 2, -1.25 * card->height());
         holder->setRotation(FAN_SPAN * (place / family.size() - 0.5));
-        holder->setX(place * byCs(25));
+        holder->setX(place * byCs(FAN_STEP));
         ++place;
     }
     fan->setScale(FAN_SCALE);
@@ -67,7 +71,7 @@ Ptr<Control> ScreenshotBuilder::getFamilyScreenshot(const Ptr<Collectible>& mode
 
     auto postcard = makePostcard(std::min(sW() - byCs(40), MAX_FAMILY_WIDTH), 0.9);
     const auto fan = postcard->addChild(makeFan(family));
-    centerX(*fan, postcard->width() / 2);
+    fan->setX(postcard->width() / 2 - byCs((family.size() + 0.5) * FAN_STEP / 2 - FAN_SHIFT));
     fan->setY(postcard->height() - fan->height() / 2 + byCs(GiftsOpeningRecapViewItem::HEIGHT) * FAN_SCALE - byCs(150));
     addLogo(*postcard);
     return postcard;
