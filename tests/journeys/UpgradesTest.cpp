@@ -52,12 +52,12 @@ TEST_F(Upgrades, AFreeFastForwardPaysItsHoursOnce) {
     EXPECT_GE(ProfileManager::luck(), gain);
     EXPECT_TRUE(player.sees("+" + StringUtil::getTruncatedNumberString(gain)));
 
-    // Impatient taps neither put the end off nor reach the rows.
+    // Impatient taps neither put the end off nor reach the rows: it is gone a second after the first.
     for (int taps = 0; taps < 4; ++taps) {
         player.tap(player.center());
-        player.wait(200ms);
+        player.wait(100ms);
     }
-    player.waitForNo<UpgradeFastForwardOverlay>(200ms);
+    player.waitForNo<UpgradeFastForwardOverlay>(650ms);
     EXPECT_EQ(timesTracked("purchase_attempt"), 1);
     EXPECT_TRUE(seesFree(1));
 }
