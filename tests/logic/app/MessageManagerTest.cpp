@@ -18,6 +18,11 @@ protected:
         advance(1s);
     }
 
+    // The link that the invitation asked the backend to shorten.
+    std::string lastLongLink() const {
+        return TestTransport::variable(network->sent("/tracking/link/encode").back(), "url").value_or("");
+    }
+
     RecordingExtension& facebook = device->recorder(extensionId::FACEBOOK);
     RecordingExtension& phone = device->recorder(extensionId::CAPABILITIES);
 };
@@ -42,9 +47,13 @@ TEST_F(Messages, AnInvitationGoesByMessengerElseBySmsAndNeedsItsLink) {
     inviteAnyFriend();
     ASSERT_EQ(phone.calls("sendWithSms").size(), 1U);
     EXPECT_TRUE(text::contains(stringify(phone.calls("sendWithSms")[0]), "for you! http"));
+    EXPECT_TRUE(lastLongLink().starts_with(settings().landingPage + "/play?&source_userId="));
+    EXPECT_TRUE(lastLongLink().ends_with("&source_ref=sms"));
 
     facebook.answers["canPresentMessageDialog"] = true;
     inviteAnyFriend();
+    EXPECT_TRUE(lastLongLink().starts_with(settings().landingPage + "/play?&source_userId="));
+    EXPECT_TRUE(lastLongLink().ends_with("&source_ref=fb_messenger"));
     setOnline(false);
     inviteAnyFriend();
     EXPECT_EQ(facebook.calls("presentMessageDialog").size(), 1U);
