@@ -31,6 +31,8 @@ struct Popup {
     std::string title;
     std::string text;
     double panelWidth = 0;
+    // Runs as it comes on screen, after the popups queued before it have gone.
+    Callback<> onShowing;
 };
 
 enum class StageQuality { Medium, High };

@@ -47,7 +47,10 @@ void ViewShell::showAlert(const Alert& alert) {
 void ViewShell::showPopup(const Popup& popup) {
     const auto picture = Assets::getImage(popup.picture);
     if (picture) picture->setPivotY(byCs(popup.picturePivotY));
-    PopupManager::showPopup({.background = make<OverlayView>(popup.gradient[0], popup.gradient[1]),
+    const auto background = make<OverlayView>(popup.gradient[0], popup.gradient[1]);
+    // The background enters the stage only when the popup's turn comes.
+    if (popup.onShowing) background->addedToStage.addOnce(popup.onShowing);
+    PopupManager::showPopup({.background = background,
                              .contentImage = picture,
                              .titleHtmlText = popup.title,
                              .primaryHtmlText = popup.text,

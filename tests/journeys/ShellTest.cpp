@@ -1,6 +1,8 @@
 #include "logic/Shell.h"
 
 #include "ZindyKiv.h"
+#include "logic/AppConstants.h"
+#include "logic/managers/game/DailyBoostManager.h"
 #include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/GoalsManager.h"
@@ -8,6 +10,7 @@
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/UpgradesManager.h"
 #include "logic/managers/game/WondersManager.h"
+#include "logic/models/FriendModel.h"
 #include "support/kivsdk/Outcome.h"
 #include "support/ui/Journey.h"
 #include "ui/ViewController.h"
@@ -163,6 +166,20 @@ TEST_F(RootView, PopupsToastsAndAlertsLieAboveTheLoadingIndicator) {
     player.waitFor<PopupView>().tap();
     player.waitForNo<PopupView>();
     EXPECT_TRUE(confirmed);
+}
+
+TEST_F(RootView, TheFullBoostNoticeLetsTheWondersGoOnAlsoWhenItWaitsItsTurn) {
+    player.signInWith({.level = AppConstants::DAILY_BOOST_LEVEL_MIN});
+    Shell::get().showPopup({.gradient = {0x000000, 0x000000}, .picture = "popup_max_daily_bonus", .title = "First"});
+    for (int index = 1; index <= AppConstants::DAILY_BOOST_MAX_FRIENDS; ++index) {
+        DailyBoostManager::addToDailyBoostFriends(make<FriendModel>(Json{{"id", std::to_string(index)}}));
+    }
+    player.wait(1500ms);
+    player.waitFor<PopupView>().tap();
+    player.waitForText(L("daily_boost_4"));
+    EXPECT_FALSE(WondersManager::isWaiting()) << "The notice holds the wonders at first";
+    player.wait(1500ms);
+    EXPECT_TRUE(WondersManager::isWaiting());
 }
 
 TEST_F(RootView, TheBackButtonNamesTheScreenThatItLeadsTo) {

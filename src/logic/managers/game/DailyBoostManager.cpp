@@ -38,9 +38,9 @@ void showMaxNotice() {
                             .picturePivotY = -50,
                             .title = L("daily_boost_4"),
                             .text = L("daily_boost_5"),
-                            .panelWidth = 460});
-    // The popup's background pauses the wonder timer, and stays on the hidden popup view.
-    loop().after(1s, WondersManager::resume);
+                            .panelWidth = 460,
+                            // Its background pauses the wonder timer as it shows, and stays on the hidden popup view.
+                            .onShowing = [] { loop().after(1s, WondersManager::resume); }});
 }
 
 void resetIfWindowEnded() {
