@@ -1,7 +1,9 @@
 #include "logic/Shell.h"
 
 #include "ZindyKiv.h"
+#include "kivsdk/Kiv.h"
 #include "logic/AppConstants.h"
+#include "logic/managers/app/FacebookManager.h"
 #include "logic/managers/game/DailyBoostManager.h"
 #include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/GiftsManager.h"
@@ -11,12 +13,14 @@
 #include "logic/managers/game/UpgradesManager.h"
 #include "logic/managers/game/WondersManager.h"
 #include "logic/models/FriendModel.h"
+#include "platform/core/Text.h"
 #include "support/kivsdk/Outcome.h"
 #include "support/ui/Journey.h"
 #include "ui/ViewController.h"
 #include "ui/controls/Badge.h"
 #include "ui/controls/Footer.h"
 #include "ui/controls/LoadingOverlay.h"
+#include "ui/controls/PendingGiftView.h"
 #include "ui/graphics/SplashScreen.h"
 #include "ui/overlays/DebugView.h"
 #include "ui/overlays/FamilyCompleteOverlay.h"
@@ -180,6 +184,32 @@ TEST_F(RootView, TheFullBoostNoticeLetsTheWondersGoOnAlsoWhenItWaitsItsTurn) {
     EXPECT_FALSE(WondersManager::isWaiting()) << "The notice holds the wonders at first";
     player.wait(1500ms);
     EXPECT_TRUE(WondersManager::isWaiting());
+}
+
+TEST_F(RootView, NoLogLineOfASessionCarriesThePlayersTokens) {
+    player.signIn();
+    const std::vector<std::string> tokens = {Kiv::authToken(), FacebookManager::TOKEN};
+    ASSERT_THAT(tokens, testing::Each(testing::Not(testing::IsEmpty())));
+
+    receiveGifts(2);
+    player.holdWonders();
+    player.wait(1500ms);
+    player.waitFor<PendingGiftView>().tap();
+    player.waitFor<GiftsOpeningOverlay>();
+    player.wait(3s);
+    player.tap(player.center());
+    player.waitForNo<GiftsOpeningOverlay>();
+    player.wait(AppConstants::AUTO_SAVE_INTERVAL + 1s);
+    loop().setActive(false);
+    player.wait(1s);
+    loop().setActive(true);
+    GameManager::logout();
+    player.wait(1s);
+
+    ASSERT_GT(player.network->sent("/me/apprequests").size(), 1u);
+    for (const std::string& line : player.device->logLines) {
+        for (const std::string& token : tokens) EXPECT_FALSE(text::contains(line, token)) << line;
+    }
 }
 
 TEST_F(RootView, TheBackButtonNamesTheScreenThatItLeadsTo) {
