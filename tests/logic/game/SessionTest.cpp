@@ -172,6 +172,36 @@ TEST_F(Session, NothingRunsAfterALogout) {
     EXPECT_THAT(GiftsManager::pendingGiftsBundles, IsEmpty());
 }
 
+TEST_F(Session, TheBackgroundHoldsTheGameStillAndTheReturnWakesItAll) {
+    servers.account("Bob Ray");
+    start();
+    ProfileManager::meModel->setLps(12);
+    advance(2s);
+    // Friends' records are still read from the game server meanwhile.
+    const auto polls = [this] { return network->sent("graph.").size(); };
+    const auto saves = [this] { return network->sent("saveAndTrack").size() + network->sent("models/set").size(); };
+    loop().setActive(false);
+    advance(1s);  // For the answers in flight.
+    const double luck = ProfileManager::luck();
+    const size_t pollsBefore = polls();
+    const size_t savesBefore = saves();
+
+    advance(15min, 1s);
+    EXPECT_EQ(ProfileManager::luck(), luck);
+    EXPECT_EQ(polls(), pollsBefore);
+    EXPECT_EQ(saves(), savesBefore);
+    EXPECT_EQ(shell.wonder, nullptr);
+    EXPECT_FALSE(WondersManager::isWaiting());
+
+    loop().setActive(true);
+    advance(2s);
+    EXPECT_GT(ProfileManager::luck(), luck);
+    EXPECT_TRUE(WondersManager::isWaiting());
+    EXPECT_EQ(network->sent("/me/apprequests").size(), 2u) << "The return polls at once";
+    advance(AppConstants::AUTO_SAVE_INTERVAL);
+    EXPECT_EQ(saves(), savesBefore + 1);
+}
+
 TEST_F(Session, AReturnDuringStartUpWakesNoManagerEarly) {
     // The second start-up of a process is the harder one: every manager has run before.
     start();
