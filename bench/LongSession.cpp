@@ -35,8 +35,7 @@ public:
             advance(TURN, LONG_FRAME);
             stage->batch();
             if (++turns % TURNS_PER_PICTURE == 0) pixels();
-            device->logLines.clear();
-            device->sounds.played.clear();
+            device->forgetNotes();  // What the test device notes is no part of the game.
         }
     }
 

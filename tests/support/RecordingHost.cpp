@@ -76,6 +76,13 @@ RecordingExtension& RecordingHost::recorder(const std::string& id) {
     return *extension;
 }
 
+void RecordingHost::forgetNotes() {
+    logLines.clear();
+    sounds.played.clear();
+    openedUrls.clear();
+    for (const auto& [id, extension] : extensions) extension->forgetCalls();
+}
+
 void RecordingHost::log(const std::string& line) {
     if (std::getenv("ZINDYKIV_LOG")) std::cerr << line << '\n';
     logLines.push_back(line);

@@ -19,6 +19,8 @@ public:
     void backWith(platform::Ptr<platform::Extension> extension);
     // The arguments of each call of that name so far.
     std::vector<platform::Json> calls(const std::string& name) const;
+    // Drops the calls noted so far.
+    void forgetCalls() { history.clear(); }
 
     // Fixed answers by call name. They come before the real extension's.
     std::map<std::string, platform::Json> answers;
@@ -61,6 +63,8 @@ public:
     RecordingExtension& recorder(const std::string& id);
     // Whether a line of the log contains `part`.
     bool logged(const std::string& part) const;
+    // Forgets the log, the sounds, the addresses and the extensions' calls so far.
+    void forgetNotes();
 
     platform::DeviceFacts facts;
     platform::Folders paths;
