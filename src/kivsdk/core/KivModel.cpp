@@ -84,12 +84,26 @@ bool KivModel::changeDynamicProperty(std::string_view name, const Json& newData)
     return noteChange(incoming && mergeData(current.data, *incoming) && field->write(*this, current));
 }
 
+// An answer mostly repeats what the model holds, and the data may be a whole saved game, so only the members that
+// differ are copied.
 bool KivModel::replaceDataKeys(const Json& newData) {
-    const auto incoming = readFreeData(newData);
+    std::optional<Json> parsed;
+    if (newData.is_string()) parsed = parseJson(newData.get_ref<const std::string&>());
+    const Json* incoming = newData.is_string() ? (parsed ? &*parsed : nullptr) : &newData;
     if (!incoming || !incoming->is_object() || !_data.is_object()) return changeDynamicProperty("_data", newData);
-    const Json before = _data;
-    _data.update(*incoming);
-    return noteChange(_data != before);
+    bool changed = false;
+    for (const auto& [key, value] : incoming->get_ref<const Json::object_t&>()) {
+        const auto found = _data.find(key);
+        if (found == _data.end()) {
+            _data[key] = value;
+        } else if (*found != value) {
+            *found = value;
+        } else {
+            continue;
+        }
+        changed = true;
+    }
+    return noteChange(changed);
 }
 
 bool KivModel::mergeCustomEntry(const Json& entry) {

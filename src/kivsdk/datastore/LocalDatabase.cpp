@@ -171,40 +171,46 @@ Future<Json> LocalDatabase::execute(const std::string& sql, const Json& paramete
 
 void LocalDatabase::insertModel(const Ptr<KivModel>& model) {
     if (!connection) return;
-    for (const ModelRow& row : ModelRow::ofChanged(*model)) insertRow(row);
+    for (ModelRow& row : ModelRow::ofChanged(*model)) insertRow(std::move(row));
     scheduleCommit();
 }
 
-void LocalDatabase::insertRow(const ModelRow& row) {
+// A saved game makes a large row, so its values move into the parameters instead of being copied there.
+void LocalDatabase::insertRow(ModelRow row) {
     std::vector<std::string> columns, placeholders;
-    Json parameters;
-    for (const auto& [name, value] : row.columns.items()) {
-        columns.push_back(sqlName(name));
-        parameters[placeholders.emplace_back(":" + name)] = value;
+    Json parameters = Json::object();
+    if (row.columns.is_object()) {
+        auto& named = parameters.get_ref<Json::object_t&>();
+        named.reserve(row.columns.size());
+        for (auto& [name, value] : row.columns.get_ref<Json::object_t&>()) {
+            columns.push_back(sqlName(name));
+            named.emplace_back(placeholders.emplace_back(":" + name), std::move(value));
+        }
     }
     const auto sql = fmt::format("INSERT OR REPLACE INTO main.{} ({}) VALUES ({})", sqlName(row.table),
                                  text::join(columns, ", "), text::join(placeholders, ", "));
     if (connection->execute(sql, parameters).isRight()) return;
-    fitTableTo(row);
+    fitTableTo(row.table, parameters);
     logFailure(connection->execute(sql, parameters), sql);
 }
 
-// Creates the row's table, or adds every column that it lacks.
-void LocalDatabase::fitTableTo(const ModelRow& row) {
+// Creates the table, or adds every column that it lacks. The parameters are named as the columns, after a colon.
+void LocalDatabase::fitTableTo(const std::string& table, const Json& parameters) {
     const auto present =
-        names(connection->execute("SELECT name FROM pragma_table_info(:table)", {{":table", row.table}}).getRight());
+        names(connection->execute("SELECT name FROM pragma_table_info(:table)", {{":table", table}}).getRight());
     std::vector<std::string> definitions;
-    for (const auto& [name, value] : row.columns.items()) {
+    for (const auto& [parameter, value] : parameters.items()) {
+        const std::string name = parameter.substr(1);
         if (std::ranges::count(present, name) > 0) continue;
         definitions.push_back(sqlName(name) + " " + (present.empty() ? columnType(name, value) : "TEXT"));
     }
     if (present.empty()) {
         connection->execute(
-            fmt::format("CREATE TABLE IF NOT EXISTS main.{} ({})", sqlName(row.table), text::join(definitions, ", ")));
+            fmt::format("CREATE TABLE IF NOT EXISTS main.{} ({})", sqlName(table), text::join(definitions, ", ")));
         return;
     }
     for (const std::string& definition : definitions) {
-        const auto sql = fmt::format("ALTER TABLE {} ADD {}", sqlName(row.table), definition);
+        const auto sql = fmt::format("ALTER TABLE {} ADD {}", sqlName(table), definition);
         KivLogger::warn("SQL correcting...", sql);
         connection->execute(sql);
     }

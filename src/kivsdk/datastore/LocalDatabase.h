@@ -56,8 +56,8 @@ private:
     static Future<Json> executeOnTable(const std::string& verb, const std::string& table, const std::string& clauses,
                                        const Json& parameters = {});
     Future<Json> execute(const std::string& sql, const Json& parameters);
-    void insertRow(const ModelRow& row);
-    void fitTableTo(const ModelRow& row);
+    void insertRow(ModelRow row);
+    void fitTableTo(const std::string& table, const Json& parameters);
     void scheduleCommit();
     void commitAndReport();
 

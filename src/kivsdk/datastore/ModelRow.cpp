@@ -38,14 +38,19 @@ private:
     void addRow(const KivModel& model) {
         const ModelType& type = model.modelType();
         const auto skipped = model.doNotParse();
-        Json columns = {{ModelRow::ID, model.id()}, {ModelRow::TYPE_NAME, type.qualifiedName()}};
+        Json columns = Json::object();
+        auto& named = columns.get_ref<Json::object_t&>();
+        named.reserve(type.fields().size() + 2);
+        named.emplace_back(ModelRow::ID, model.id());
+        named.emplace_back(ModelRow::TYPE_NAME, type.qualifiedName());
         for (const ModelField* field : type.fields()) {
             if (!skipped.contains(field->name)) columns[field->name] = encode(*field, field->read(model));
         }
         rows.push_back({type.tableName(), std::move(columns)});
     }
 
-    Json encode(const ModelField& field, const FieldValue& value) {
+    // The value is the field's own copy, so its data moves into the row.
+    Json encode(const ModelField& field, FieldValue&& value) {
         if (field.storage == ModelField::Storage::Sealed) return sealed(toText(value.data));
         switch (field.kind) {
             case ModelField::Kind::Reference:
@@ -55,7 +60,7 @@ private:
             case ModelField::Kind::TextList:
                 return taggedList(ModelRow::TAG_BASIC, value.data);
             default:
-                return value.data;
+                return std::move(value.data);
         }
     }
 

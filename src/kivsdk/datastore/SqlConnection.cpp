@@ -13,6 +13,9 @@ void bindValue(sqlite3_stmt* statement, int index, const Json& value) {
         sqlite3_bind_int64(statement, index, value.is_boolean() ? value.get<bool>() : value.get<int64_t>());
     } else if (value.is_number()) {
         sqlite3_bind_double(statement, index, value.get<double>());
+    } else if (value.is_string()) {
+        const auto& content = value.get_ref<const std::string&>();
+        sqlite3_bind_text64(statement, index, content.data(), content.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     } else {
         const std::string content = toText(value);
         sqlite3_bind_text64(statement, index, content.data(), content.size(), SQLITE_TRANSIENT, SQLITE_UTF8);

@@ -7,13 +7,18 @@
 namespace kivsdk::envelope {
 
 Json wrap(Json data, const std::string& authToken, const std::string& clientVersion) {
-    if (!data.is_object()) data = Json::object();
-    // An object that grows copies all that it holds, which may be a whole saved game.
-    data.get_ref<Json::object_t&>().reserve(data.size() + 3);
-    if (!authToken.empty()) data["authToken"] = authToken;
-    data["clientVersion"] = clientVersion.empty() ? Json() : Json(clientVersion);
-    data["apiVersion"] = KivSdkConstants::API_VERSION;
-    return data;
+    // An object that grows, even by `reserve`, copies all that it holds, which may be a whole saved game, because its
+    // keys cannot be moved. So the members move one by one into an object that is large enough from the start.
+    Json wrapped = Json::object();
+    auto& members = wrapped.get_ref<Json::object_t&>();
+    members.reserve((data.is_object() ? data.size() : 0) + 3);
+    if (data.is_object()) {
+        for (auto& [key, value] : data.get_ref<Json::object_t&>()) members.emplace_back(key, std::move(value));
+    }
+    if (!authToken.empty()) wrapped["authToken"] = authToken;
+    wrapped["clientVersion"] = clientVersion.empty() ? Json() : Json(clientVersion);
+    wrapped["apiVersion"] = KivSdkConstants::API_VERSION;
+    return wrapped;
 }
 
 std::string tokenFor(const Ptr<KivApp>& app) {

@@ -121,6 +121,9 @@ TEST_F(Models, ReplacedKeysInheritNothingAndKeepTheirZeros) {
     EXPECT_EQ(stringify(pet->_data), R"({"luck":0,"meta":1,"friends":[{"id":2},{"id":1,"hidden":true}]})");
     EXPECT_FALSE(pet->replaceDataKeys({{"luck", 0}}));
     EXPECT_TRUE(std::isnan(toNumber(pet->getData("level"))));
+    // As JSON text too; a key that was missing is a change even when its value is null.
+    EXPECT_TRUE(pet->replaceDataKeys(R"({"luck":0,"level":null})"));
+    EXPECT_FALSE(pet->replaceDataKeys(R"({"level":null})"));
 }
 
 TEST_F(Models, ACustomEntryWritesOnlyFreeData) {
