@@ -2,6 +2,7 @@
 
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/WondersManager.h"
+#include "logic/utils/StringUtil.h"
 #include "support/ui/Journey.h"
 #include "ui/ViewController.h"
 #include "ui/animations/Burst.h"
@@ -103,7 +104,8 @@ TEST_F(FooterParts, TheGainIsReportedUnroundedOnceItsTextHasFaded) {
         double reported = 0;
         effect->start(1234567.5, {unowned, [&](double luck) { reported = luck; }}, false, tutorial);
         advance(tutorial ? 1280ms : 980ms);
-        EXPECT_TRUE(sees("+1.23") && sees(L("home_luck_number_2")));
+        const auto shown = StringUtil::getTruncatedNumberData(1234567.5);
+        EXPECT_TRUE(sees("+" + shown.number) && sees(L("home_luck_number_2_one")));
         EXPECT_EQ(reported, 0);
         runFrames();
         EXPECT_EQ(reported, 1234567.5);

@@ -1,5 +1,6 @@
 #include "logic/models/FriendModel.h"
 #include "logic/models/ItemModel.h"
+#include "platform/core/Text.h"
 #include "support/ui/Journey.h"
 #include "ui/controls/FriendsList.h"
 #include "ui/controls/GiftingSteps.h"
@@ -34,6 +35,11 @@ std::string outline(const GiftShopGroups& shop) {
     return text;
 }
 
+// An outline written in English, as the shop titles its groups in the player's language.
+std::string inPlayersLanguage(const std::string& outline) {
+    return text::replaceAll(text::replaceAll(outline, "From ", L("gift_shop_from")), "Level", L("home_friend_level"));
+}
+
 TEST_F(GiftingViews, TheShopEndsWithOneLockedGiftAndRecommendsByTheFriendsLevel) {
     std::vector<Ptr<GiftModel>> gifts;
     for (const int level : {1, 1, 2, 4, 4, 6, 6}) {
@@ -55,7 +61,7 @@ TEST_F(GiftingViews, TheShopEndsWithOneLockedGiftAndRecommendsByTheFriendsLevel)
     };
     for (const auto& each : cases) {
         const GiftShopGroups shop(gifts, each.player, make<FriendAtLevel>(each.other));
-        EXPECT_EQ(outline(shop), each.outline);
+        EXPECT_EQ(outline(shop), inPlayersLanguage(each.outline));
         EXPECT_EQ(shop.recommendedOffset, each.offset) << each.outline;
     }
     EXPECT_FALSE(GiftShopGroups(gifts, 4).recommendedOffset);
