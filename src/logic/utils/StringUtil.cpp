@@ -29,6 +29,18 @@ std::string scaleWord(int scale, double shortNumber) {
     return scale < LAST_SCALE ? cached[scale][one] : lookUp(LAST_SCALE, one);
 }
 
+// How the player's language writes the marks of a number: "1,234.5" in English, "1 234,5" in French, where the
+// blank between groups cannot break.
+struct NumberMarks {
+    const char* decimal;
+    const char* group;
+};
+
+NumberMarks numberMarks() {
+    const bool french = LocalizationManager::localeID().starts_with("fr");
+    return french ? NumberMarks{",", "\u00a0"} : NumberMarks{".", ","};
+}
+
 std::string withTwoDecimals(double value) {
     // Only odd eighths lie exactly between two hundredths. They go up, where fmt would go to the even one.
     if (std::fmod(value * 8, 2) == 1) value += 0.001;
@@ -37,9 +49,9 @@ std::string withTwoDecimals(double value) {
 
 // The word agrees with the number as it is shown, after rounding.
 TruncatedNumber shortForm(double shortNumber, int scale) {
-    std::string number = withTwoDecimals(shortNumber);
+    const std::string number = withTwoDecimals(shortNumber);
     std::string word = scaleWord(scale, textToNumber(number));
-    return {std::move(number), std::move(word)};
+    return {text::replaceFirst(number, ".", numberMarks().decimal), std::move(word)};
 }
 
 }  // namespace
@@ -67,7 +79,7 @@ std::string StringUtil::getTruncatedNumberString(double n) {
 std::string StringUtil::addCommasToNumber(double n) {
     std::string digits = fmt::format("{:.0f}", std::abs(n));
     for (auto end = std::ssize(digits) - COMMA_CHUNK; end > 0; end -= COMMA_CHUNK)
-        digits.insert(digits.begin() + end, ',');
+        digits.insert(end, numberMarks().group);
     return n < 0 ? "-" + digits : digits;
 }
 

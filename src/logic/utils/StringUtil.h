@@ -7,7 +7,7 @@
 
 namespace logic {
 
-// A number in its short form: "1.23" and the word for thousand.
+// A number in its short form: "1.23" (in French "1,23") and the word for thousand.
 struct TruncatedNumber {
     std::string number;
     std::string scaleWord;  // Empty below 1000.
@@ -23,7 +23,7 @@ public:
     static TruncatedNumber getTruncatedNumberData(double n);
     // The number, a blank and the scale word. The blank is there even without a word.
     static std::string getTruncatedNumberString(double n);
-    // "1,234,567"
+    // "1,234,567"; in French the groups stand apart, "1 234 567", with blanks that cannot break.
     static std::string addCommasToNumber(double n);
     // "1,000" is 1000, the empty text is 0, and a text that is no number is NaN.
     static double commaStringToNumber(std::string_view text);

@@ -33,18 +33,19 @@ TEST_F(Utils, LargeNumbersTakeTheirShortForm) {
     }
 }
 
-TEST_F(Utils, AFrenchScaleWordAgreesWithTheNumberAsShown) {
+TEST_F(Utils, AFrenchNumberHasADecimalCommaAndAScaleWordThatAgreesWithItAsShown) {
     device->facts.locale = "fr-FR";
     LocalizationManager::init();
     for (const auto& [value, written] : {std::pair{1e6, "1 million"},
-                                         {1.5e6, "1.50 million"},
+                                         {1.5e6, "1,50 million"},
                                          {1'996'000, "2 millions"},
                                          {3e9, "3 milliards"},
-                                         {1500, "1.50 mille"},
-                                         {1.2e24, "1.20 quadrillion"},
+                                         {1500, "1,50 mille"},
+                                         {1.2e24, "1,20 quadrillion"},
                                          {2.5e27, "2500 quadrillions"}}) {
         EXPECT_EQ(StringUtil::getTruncatedNumberString(value), written);
     }
+    EXPECT_EQ(StringUtil::addCommasToNumber(-1'234'567), "-1\u00a0234\u00a0567") << "not to be read as 1.234";
 }
 
 TEST_F(Utils, CommasAreWrittenAndReadBack) {
