@@ -1,3 +1,4 @@
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/UpgradesManager.h"
@@ -73,7 +74,7 @@ TEST_F(Upgrades, AlwaysZindyTellsUntilWhenItRuns) {
     player.expectScreen<UpgradesScreen>("upgrades-always-zindy");
     EXPECT_FALSE(player.find<UpgradeAlwaysZindyOverlay>());
     EXPECT_TRUE(player.sees(L("always_zindy_until")));
-    EXPECT_TRUE(player.sees("Mon Mar 9 2026"));
+    EXPECT_TRUE(player.sees(LocalizationManager::localeID() == "fr_FR" ? "lun. 9 mars 2026" : "Mon Mar 9 2026"));
     EXPECT_EQ(timesTracked("shop alwayszindy"), 2);  // The page view and the attempt.
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/app/StartupManager.h"
 #include "logic/managers/game/UpgradesManager.h"
 #include "logic/managers/tracking/PageValues.h"
@@ -30,11 +31,19 @@ constexpr Tab TABS[] = {
 };
 
 // "Sat Mar 7 2015", in the device's time zone.
+// "Mon Mar 9 2026", or in French "lun. 9 mars 2026".
 std::string dateText(double utcSeconds) {
     constexpr const char* WEEKDAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr const char* FRENCH_WEEKDAYS[] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+    constexpr const char* FRENCH_MONTHS[] = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
+                                             "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
     const DateTime date = loop().clock().localDate(truncateToInt64(utcSeconds * 1000));
+    if (LocalizationManager::localeID().starts_with("fr")) {
+        return fmt::format("{} {} {} {}", FRENCH_WEEKDAYS[date.weekday], date.day, FRENCH_MONTHS[date.month - 1],
+                           date.year);
+    }
     return fmt::format("{} {} {} {}", WEEKDAYS[date.weekday], MONTHS[date.month - 1], date.day, date.year);
 }
 
