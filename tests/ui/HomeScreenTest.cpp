@@ -67,6 +67,16 @@ TEST_F(Home, TheNextAccountSeesItsOwnFiguresAtOnce) {
     EXPECT_EQ(picture->playerModel()->firstname, "Bob");
 }
 
+TEST(HomeOnATablet, TheWordsAfterThePointsKeepClearOfThem) {
+    Player player({.tablet = true});
+    player.signIn();
+    const auto points = player.waitForText(StringUtil::addCommasToNumber(ProfileManager::xpToNextLevelNumber()) + " " +
+                                           L("home_header_2"));
+    const auto rest = player.waitForText(L("home_header_3") + " 2");
+    ASSERT_EQ(points->parent(), rest->parent());
+    EXPECT_GE(rest->x(), points->width() + byCs(2)) << "the blank before them is not all that parts them";
+}
+
 TEST_F(Home, ASendHidesTheTextsThenCountsItsPointsDown) {
     enter({.luck = 1000, .level = 5});
     const auto before = pointsToGo();

@@ -204,7 +204,8 @@ void HomeProfileView::fillLines() {
 void HomeProfileView::fillLine(const Line& line, const std::string& first, const std::string& second, double step) {
     line.first->setText(first);
     line.second->setText(first.empty() ? second : " " + second);
-    line.second->setX(first.empty() ? 0 : std::floor((line.first->width() + byCs(2)) / step) * step);
+    // Up to the next step, so that the gap never shrinks below the blank and the two pixels.
+    line.second->setX(first.empty() ? 0 : std::ceil((line.first->width() + byCs(2)) / step) * step);
 
     const double room = byCs(CONTENT_WIDTH) - texts->x();
     line.group->setScale(std::min(1.0, room / std::max(1.0, line.second->bounds().right())));
