@@ -96,7 +96,7 @@ TEST_F(Opening, TheRewardLeavesOutItemsAboveThePlayersLevel) {
     player.expectScreen<GiftsOpeningRecapView>("recap-stranger", 1500ms);
     EXPECT_TRUE(player.sees("+15 "));
     EXPECT_TRUE(player.sees("<i>Zoé"));
-    EXPECT_TRUE(player.sees("via Smart Match"));
+    EXPECT_TRUE(player.sees(L("via_smart_match")));
     closeRecap();
 }
 

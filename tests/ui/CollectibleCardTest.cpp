@@ -1,3 +1,4 @@
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/WondersManager.h"
 #include "logic/models/FriendModel.h"
@@ -14,7 +15,7 @@ using CollectibleCard = Journey;
 std::string readingOf(const DisplayObject& view) {
     if (const auto* field = dynamic_cast<const TextField*>(&view)) return field->plainText() + ";";
     if (const auto* image = dynamic_cast<const Image*>(&view)) {
-        return image->texture() == Assets::getTexture("CardNewBadge") ? "NEW;" : "";
+        return image->texture() == Assets::getTexture("CardNewBadge_" + LocalizationManager::localeID()) ? "NEW;" : "";
     }
     std::string reading;
     if (const auto* container = dynamic_cast<const Container*>(&view)) {

@@ -1,5 +1,6 @@
 #include "ui/controls/CollectionDetailsItem.h"
 
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/VariationsManager.h"
 #include "logic/managers/game/WondersManager.h"
@@ -32,7 +33,7 @@ void CollectionDetailsItem::init() {
     buildCountTab();
     lockedText = container->add<LockHint>(LockHint::Form::Card);
     centerX(*lockedText, width() / 2);
-    badge = container->addChild(Assets::getImage("CardNewBadge"));
+    badge = container->addChild(Assets::getImage("CardNewBadge_" + LocalizationManager::localeID()));
     alignRight(*badge, width());
 
     invalidateOn(WondersManager::wondersChange, Invalid::DATA);

@@ -1,5 +1,6 @@
 #include "ui/controls/GiftsOpeningRecapViewItem.h"
 
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/VariationsManager.h"
 #include "logic/models/FriendModel.h"
@@ -76,7 +77,7 @@ void GiftsOpeningRecapViewItem::addStroke() {
 }
 
 void GiftsOpeningRecapViewItem::addNewBadge() {
-    alignRight(*content->addChild(Assets::getImage("CardNewBadge")), width());
+    alignRight(*content->addChild(Assets::getImage("CardNewBadge_" + LocalizationManager::localeID())), width());
 }
 
 void GiftsOpeningRecapViewItem::addCountTab(int count) {

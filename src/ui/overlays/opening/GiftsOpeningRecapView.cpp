@@ -70,7 +70,7 @@ void GiftsOpeningRecapView::buildTopBlock() {
     rewardLineBounds = rewardLine->bounds();
 
     if (sender->isSmartMatchFriend && sender->sent() == 0) {
-        const auto origin = topBlock->addChild(makeLabel("via Smart Match", Fonts::AVENIR_ROMAN, 26, 0xCCCCCC));
+        const auto origin = topBlock->addChild(makeLabel(L("via_smart_match"), Fonts::AVENIR_ROMAN, 26, 0xCCCCCC));
         centerX(*origin, width() / 2);
         origin->setY(name->y() + byCs(36));
         riseIn(*origin, 0.25);

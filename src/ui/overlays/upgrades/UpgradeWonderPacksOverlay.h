@@ -8,7 +8,7 @@ namespace ui {
 class UpgradeWonderPacksOverlay : public UpgradeSuccessOverlay {
 public:
     explicit UpgradeWonderPacksOverlay(const Ptr<UpgradeModel>& upgrade)
-        : UpgradeSuccessOverlay(*upgrade, Assets::getImage("upgradeOverlayWP"), "Get ready!") {}
+        : UpgradeSuccessOverlay(*upgrade, Assets::getImage("upgradeOverlayWP"), L("get_ready")) {}
 };
 
 }  // namespace ui
