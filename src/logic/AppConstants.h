@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,10 +46,6 @@ public:
     static constexpr std::chrono::seconds DAILY_BOOST_INTERVAL{1};
 
     static constexpr int PHOENIXES_MAX = 7;
-    // Phoenix n is entry n - 1.
-    static constexpr std::array<const char*, PHOENIXES_MAX> PHOENIX_NAMES = {
-        "Phoenix",       "Frosty Phoenix",   "Space Phoenix",      "Swamp Phoenix",
-        "Ghost Phoenix", "Deep Sea Phoenix", "Thunderbird Phoenix"};
 
     static constexpr int DAILY_BOOST_LEVEL_MIN = 10;
     static constexpr int64_t DAILY_BOOST_RESET_MS = 28'800'000;  // After local midnight: 08:00.

@@ -94,7 +94,7 @@ TEST_F(Celebrations, AHatchedPhoenixIsTheLevelsReward) {
     tapBundle();
     player.tap(L("phoenix_egg_4"));
     player.expectScreen<LevelinUpOverlay>("level-up-phoenix", 4s);
-    EXPECT_TRUE(player.sees("Frosty Phoenix"));
+    EXPECT_TRUE(player.sees(L("phoenix_name_2")));
 }
 
 TEST_F(Celebrations, EachCompletedFamilyIsCelebratedAndPaysAFreeUpgrade) {

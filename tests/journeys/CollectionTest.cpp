@@ -213,14 +213,14 @@ TEST_F(Collection, ThePhoenixesComeFirstAndCanBeShared) {
     save.tipsClosed = false;
     visit(save);
     player.expectScreen<CollectionScreen>("collection-phoenix-tip", 1500ms);
-    openFamily("Phoenix");
-    EXPECT_TRUE(player.sees("Frosty Phoenix"));
+    openFamily(L("phoenix_name_1"));
+    EXPECT_TRUE(player.sees(L("phoenix_name_2")));
     EXPECT_FALSE(player.sees("x1"));
     player.tap(*player.findAll<Card>()[2]);
     player.expectScreen<LockHint>("family-phoenixes");
     EXPECT_TRUE(player.sees(L("my_collection_7b")));
 
-    EXPECT_EQ(share("share-phoenix").first, shareText("share_family", "Phoenix"));
+    EXPECT_EQ(share("share-phoenix").first, shareText("share_family", L("phoenix_name_1")));
 
     player.tap(*player.findAll<Card>()[0]);
     player.expectScreen<CollectionDetailsOverlay>("phoenix-zoomed", 2s);
@@ -242,18 +242,17 @@ TEST_F(Collection, TheNextAccountSeesItsOwnCollection) {
 
 TEST_F(Collection, AHintCountsLevelsOnThroughThePhoenixTiers) {
     player.signIn();
-    const std::pair<int, const char*> cases[] = {
-        {50, ">{} 50+"},
-        {51, ">Phoenix {} 1+"},
-        {100, ">Phoenix {} 50+"},
-        {105, ">Frosty Phoenix {} 5+"},
-        {400, ">Thunderbird Phoenix {} 50+"},
-        {460, ">Thunderbird Phoenix {} 110+"},
-    };
-    for (const auto& [levelMin, expected] : cases) {
+    // The level at which the gift unlocks, the phoenix tier that it lies in, and the level shown within the tier.
+    const struct {
+        int levelMin;
+        int tier;
+        const char* shown;
+    } cases[] = {{50, 0, "50+"}, {51, 1, "1+"}, {100, 1, "50+"}, {105, 2, "5+"}, {400, 7, "50+"}, {460, 7, "110+"}};
+    for (const auto& [levelMin, tier, shown] : cases) {
         gift("1001f")->levelMin = levelMin;
         const auto hint = text::replaceAll(LockHint::textFor(*gift("1001f")), "\u00a0", " ");
-        EXPECT_TRUE(text::contains(hint, fmt::format(fmt::runtime(expected), L("gift_shop_6")))) << hint;
+        const std::string phoenix = tier > 0 ? L("phoenix_name_" + std::to_string(tier)) + " " : "";
+        EXPECT_TRUE(text::contains(hint, ">" + phoenix + L("gift_shop_6") + " " + shown)) << hint;
     }
 }
 

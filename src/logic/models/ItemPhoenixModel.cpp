@@ -1,6 +1,6 @@
 #include "logic/models/ItemPhoenixModel.h"
 
-#include "logic/AppConstants.h"
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "platform/core/Numbers.h"
 
@@ -12,7 +12,7 @@ ItemPhoenixModel::ItemPhoenixModel(const std::string& kindId) {
 
 void ItemPhoenixModel::setKind_id(const std::string& kindId) {
     Collectible::setKind_id(kindId);
-    name = AppConstants::PHOENIX_NAMES.at(truncateToInt(textToNumber(kindId)) - 1);
+    name = L("phoenix_name_" + kindId);
     originalAssetName = "phoenix" + kindId;
     assetName = "phoenixes/" + originalAssetName;
 }

@@ -36,7 +36,7 @@ std::string highlighted(const std::string& markup) {
 std::string levelText(int levelMin) {
     const int levelsPerTier = LevelsManager::lastLevel()->levelInt;
     const int tier = std::min((levelMin - 1) / levelsPerTier, AppConstants::PHOENIXES_MAX);
-    const std::string phoenix = tier > 0 ? BREAK + AppConstants::PHOENIX_NAMES[tier - 1] + " " : "";
+    const std::string phoenix = tier > 0 ? BREAK + L("phoenix_name_" + std::to_string(tier)) + " " : "";
     return phoenix + L("gift_shop_6") + "\u00a0" + std::to_string(levelMin - tier * levelsPerTier);
 }
 

@@ -22,6 +22,7 @@ Json makeStrings(const Sources& sources, const Family& phoenixes) {
     Strings strings;
     strings.addFiles(sources);
     for (size_t i = 0; i < Family::SIZE; ++i) {
+        strings.add(phoenixes.file, fmt::format("phoenix_name_{}", i + 1), phoenixes.members[i].name);
         strings.add(phoenixes.file, fmt::format("phoenix_description_{}", i + 1), phoenixes.members[i].description);
     }
     return strings.records();
