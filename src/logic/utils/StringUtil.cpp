@@ -76,6 +76,16 @@ std::string StringUtil::getTruncatedNumberString(double n) {
     return number + " " + word;
 }
 
+std::string StringUtil::getLuckString(double luck) {
+    const auto [number, word] = getTruncatedNumberData(luck);
+    // French puts the word in the plural from two on, and after "de" once the scale word is a noun: "36 mille
+    // chances", "2 millions de chances".
+    const bool many = !word.empty() || textToNumber(text::replaceFirst(number, ",", ".")) >= 2;
+    const bool afterNoun = !word.empty() && word != L("home_luck_number_1") && word != L("home_luck_number_1_one");
+    const char* key = afterNoun ? "luck_in_millions" : many ? "luck_many" : "luck";
+    return (word.empty() ? number : number + " " + word) + " " + L(key);
+}
+
 std::string StringUtil::addCommasToNumber(double n) {
     std::string digits = fmt::format("{:.0f}", std::abs(n));
     for (auto end = std::ssize(digits) - COMMA_CHUNK; end > 0; end -= COMMA_CHUNK)

@@ -23,6 +23,8 @@ public:
     static TruncatedNumber getTruncatedNumberData(double n);
     // The number, a blank and the scale word. The blank is there even without a word.
     static std::string getTruncatedNumberString(double n);
+    // An amount of luck in short form, followed by the word for luck as the language has it after that number.
+    static std::string getLuckString(double luck);
     // "1,234,567"; in French the groups stand apart, "1 234 567", with blanks that cannot break.
     static std::string addCommasToNumber(double n);
     // "1,000" is 1000, the empty text is 0, and a text that is no number is NaN.

@@ -31,6 +31,8 @@ TEST_F(Utils, LargeNumbersTakeTheirShortForm) {
         const std::string word = scale == 0 ? "" : L("home_luck_number_" + std::to_string(scale));
         EXPECT_EQ(StringUtil::getTruncatedNumberString(value), number + (" " + word));
     }
+    EXPECT_EQ(StringUtil::getLuckString(365), "365 luck");
+    EXPECT_EQ(StringUtil::getLuckString(2.5e6), "2.50 million luck");
 }
 
 TEST_F(Utils, AFrenchNumberHasADecimalCommaAndAScaleWordThatAgreesWithItAsShown) {
@@ -46,6 +48,14 @@ TEST_F(Utils, AFrenchNumberHasADecimalCommaAndAScaleWordThatAgreesWithItAsShown)
         EXPECT_EQ(StringUtil::getTruncatedNumberString(value), written);
     }
     EXPECT_EQ(StringUtil::addCommasToNumber(-1'234'567), "-1\u00a0234\u00a0567") << "not to be read as 1.234";
+    for (const auto& [value, written] : {std::pair{1.0, "1 chance"},
+                                         {1.6, "2 chances"},
+                                         {365, "365 chances"},
+                                         {36'030, "36,03 mille chances"},
+                                         {1.5e6, "1,50 million de chances"},
+                                         {3e9, "3 milliards de chances"}}) {
+        EXPECT_EQ(StringUtil::getLuckString(value), written);
+    }
 }
 
 TEST_F(Utils, CommasAreWrittenAndReadBack) {

@@ -2,6 +2,7 @@
 
 #include "logic/assets/Embeds.h"
 #include "logic/models/ChallengeModel.h"
+#include "logic/utils/StringUtil.h"
 #include "platform/core/Files.h"
 #include "ui/animations/ScaledParticleSystem.h"
 #include "ui/overlays/opening/OpeningParts.h"
@@ -53,7 +54,7 @@ void ChallengeLostView::init() {
 Ptr<Container> ChallengeLostView::makeBadge() const {
     const auto badge = make<Container>();
     const auto background = badge->addChild(Assets::get3ScaleImage("colld_badluck_bg"));
-    const auto text = "-" + shortAmount(challenge->rewardLuck()) + " " + L("luck");
+    const auto text = "-" + StringUtil::getLuckString(challenge->rewardLuck());
     const auto label = badge->addChild(makeLabel(text, Fonts::AVENIR_MEDIUM, 28));
     label->setPosition(byCs(50), byCs(3));
     background->setWidth(label->width() + 2 * byCs(50));

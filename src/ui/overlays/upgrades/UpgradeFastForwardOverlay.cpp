@@ -9,9 +9,7 @@ namespace ui {
 namespace {
 
 std::string luckGained(const UpgradeModel& upgrade) {
-    const auto amount =
-        StringUtil::getTruncatedNumberData(upgrade.config.factor * 60 * 60 * ProfileManager::totalLps());
-    return "+" + amount.number + (amount.scaleWord.empty() ? "" : " " + amount.scaleWord) + " " + L("luck");
+    return "+" + StringUtil::getLuckString(upgrade.config.factor * 60 * 60 * ProfileManager::totalLps());
 }
 
 }  // namespace
