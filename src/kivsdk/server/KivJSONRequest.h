@@ -17,6 +17,13 @@ protected:
     void onAnswer(const std::string& text) override;
 
 private:
+    struct Form {
+        FormVariables variables;
+        std::string logged;
+    };
+    static Form formOf(const Json& data);
+    KivJSONRequest(const std::string& url, Form form, const std::string& method, Millis timeout);
+
     std::string loggedData;
 };
 

@@ -41,12 +41,14 @@ Json stripped(Json value) {
 
 }  // namespace
 
-std::string ofData(const Json& data) {
+std::string ofData(const Json& data, const FormVariables& texts) {
     if (!data.is_object()) return toText(stripped(data));
     std::string members;
     for (const auto& [name, value] : data.get_ref<const Json::object_t&>()) {
         if (isCredential(name)) continue;
-        const std::string whole = stringify(value);
+        const auto written =
+            value.is_structured() ? std::ranges::find(texts, name, &FormVariables::value_type::first) : texts.end();
+        const std::string whole = written != texts.end() ? written->second : stringify(value);
         members += (members.empty() ? "" : ",") + stringify(name) + ":";
         members += mayHoldCredential(whole) ? stringify(stripped(value)) : whole;
     }

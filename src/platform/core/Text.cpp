@@ -4,6 +4,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace platform::text {
@@ -96,16 +97,22 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return join(split(text, from), to);
 }
 
+// A form may carry a whole saved game, so the characters are looked up in a table and the text grows in runs.
 std::string percentEncode(std::string_view text, std::string_view kept) {
     constexpr char digits[] = "0123456789ABCDEF";
+    std::array<bool, 256> plain{};
+    for (int byte = 0; byte < 256; ++byte) plain[byte] = isAsciiAlphanumeric(static_cast<char>(byte));
+    for (const char c : kept) plain[static_cast<unsigned char>(c)] = true;
     std::string encoded;
-    for (const char c : text) {
-        if (isAsciiAlphanumeric(c) || kept.find(c) != kept.npos) {
-            encoded += c;
-        } else {
-            const auto byte = static_cast<unsigned char>(c);
-            encoded += {'%', digits[byte >> 4], digits[byte & 15]};
-        }
+    encoded.reserve(text.size());
+    for (size_t start = 0; start < text.size();) {
+        size_t end = start;
+        while (end < text.size() && plain[static_cast<unsigned char>(text[end])]) ++end;
+        encoded.append(text.substr(start, end - start));
+        if (end == text.size()) break;
+        const auto byte = static_cast<unsigned char>(text[end]);
+        encoded.append({'%', digits[byte >> 4], digits[byte & 15]});
+        start = end + 1;
     }
     return encoded;
 }

@@ -121,7 +121,13 @@ TEST(Redaction, LeavesOutCredentialsWhereverTheyAre) {
          R"({"batch":"[{\"url\":\"a?access_token=\"}]"})"},
         {"access_token=S&zipcode=75", "access_token=&zipcode=75"},
     };
-    for (const auto& [answer, logged] : cases) EXPECT_EQ(redaction::ofAnswer(answer), logged);
+    for (const auto& [answer, logged] : cases) {
+        EXPECT_EQ(redaction::ofAnswer(answer), logged);
+        // The texts that a form carries serve as they are, and are searched as well.
+        if (const auto data = parseJson(answer)) {
+            EXPECT_EQ(redaction::ofData(*data, KivUtils::objectToURLVariables(*data)), logged) << answer;
+        }
+    }
 }
 
 TEST(KivUtils, ChecksPhoneNumbersAndEmailAddresses) {

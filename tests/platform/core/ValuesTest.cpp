@@ -64,6 +64,7 @@ TEST(Text, WorksOnCharacters) {
     EXPECT_EQ(text::substring("ab", 5), "");
     EXPECT_EQ(text::toUpper("cœur brisé"), "CŒUR BRISÉ");
     EXPECT_EQ(text::percentEncode("../é", "_-"), "%2E%2E%2F%C3%A9");
+    EXPECT_EQ(text::percentEncode("a_b-c d", "_-"), "a_b-c%20d");
     EXPECT_EQ(text::percentDecode("%C3%A9%zz%4"), "é%zz%4");
 }
 
