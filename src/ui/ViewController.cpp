@@ -94,10 +94,6 @@ Ptr<Footer> ViewController::footer() {
     return root._footer;
 }
 
-void ViewController::setFooter(Ptr<Footer> footer) {
-    instance()._footer = std::move(footer);
-}
-
 template <class ScreenType>
 void ViewController::display(const std::string& id) {
     ViewController& root = instance();

@@ -75,7 +75,6 @@ public:
 
     // Made, invisible, when first read.
     static Ptr<Footer> footer();
-    static void setFooter(Ptr<Footer> footer);
 
     // Plays a wonder and answers its end signal, which tells whether it was caught.
     static Ptr<Signal<bool>> startWonder(const Ptr<WonderModel>& wonder, bool isLast = true);

@@ -122,7 +122,7 @@ void Button::fitLabel(double iconRoom) {
 }
 
 void Button::placeContent(Point iconSize, Point labelSize, double contentWidth) {
-    const double left = padding.left + (width() - padding.horizontal() - contentWidth) * shareBefore(horizontalAlign);
+    const double left = padding.left + (width() - padding.horizontal() - contentWidth) / 2;
     const double right = left + contentWidth;
     const double middle = padding.top + (height() - padding.vertical()) / 2;
     const bool iconFirst = iconPosition == IconPosition::Left;

@@ -41,7 +41,6 @@ public:
     void setPadding(const Padding& value) { assign(padding, value, Invalid::LAYOUT); }
     // Between the icon and the label.
     void setGap(double value) { assign(gap, value, Invalid::LAYOUT); }
-    void setHorizontalAlign(Align value) { assign(horizontalAlign, value, Invalid::LAYOUT); }
     // These move the part from its place, and count neither towards the size nor towards the centring.
     void setLabelOffset(double x, double y = 0) { assign(labelOffset, {x, y}, Invalid::LAYOUT); }
     void setIconOffset(double x, double y = 0) { assign(iconOffset, {x, y}, Invalid::LAYOUT); }
@@ -76,7 +75,6 @@ private:
     Ptr<DisplayObject> _icon;
     Ptr<TextField> labelField = add<TextField>("", Label::defaultFormat());
     IconPosition iconPosition = IconPosition::Left;
-    Align horizontalAlign = Align::Center;
     Padding padding;
     double gap = 0;
     Point labelOffset;

@@ -30,10 +30,8 @@ public:
     double verticalScrollPosition() const;
     double horizontalScrollPosition() const;
     void setVerticalScrollPosition(double position) { scrollTo(verticalAxis, position); }
-    void setHorizontalScrollPosition(double position) { scrollTo(horizontalAxis, position); }
     // As of the last validation.
     double maxVerticalScrollPosition() const { return verticalAxis.maximum(); }
-    double maxHorizontalScrollPosition() const { return horizontalAxis.maximum(); }
 
     void setVerticalScrollPolicy(ScrollPolicy policy) { verticalAxis.policy = policy; }
     void setHorizontalScrollPolicy(ScrollPolicy policy) { horizontalAxis.policy = policy; }

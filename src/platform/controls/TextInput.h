@@ -27,7 +27,6 @@ public:
     void setBackground(Ptr<DisplayObject> skin);
     void setPadding(const Padding& value) { assign(padding, value, Invalid::LAYOUT); }
 
-    bool hasFocus() const { return focused; }
     void setFocus();
     void clearFocus();
 

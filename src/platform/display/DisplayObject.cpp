@@ -216,8 +216,7 @@ void DisplayObject::announceStage() {
         joinedStage();
         if (announcedOnStage) addedToStage.dispatch();
     } else {
-        leftStage();
-        if (!announcedOnStage) removedFromStage.dispatch();
+        removedFromStage.dispatch();
     }
 }
 

@@ -136,9 +136,8 @@ public:
     Signal<const Touch&> touched;
 
 protected:
-    // Called just before `addedToStage` and `removedFromStage`.
+    // Called just before `addedToStage`.
     virtual void joinedStage() {}
-    virtual void leftStage() {}
 
     // Draws the object in its own space.
     virtual void paint(Painter& painter) = 0;

@@ -23,14 +23,6 @@ void RingPolygon::setRadius(double radius) {
     fillIsStale |= change(_radius, radius);
 }
 
-void RingPolygon::setNumSides(int sides) {
-    fillIsStale |= change(_numSides, std::max(sides, FEWEST_SIDES));
-}
-
-void RingPolygon::setInnerRadius(double radius) {
-    fillIsStale |= change(_innerRadius, radius);
-}
-
 void RingPolygon::setStartAngle(double degrees) {
     fillIsStale |= change(_startAngle, degrees);
 }

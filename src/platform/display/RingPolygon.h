@@ -18,8 +18,6 @@ public:
     double startAngle() const { return _startAngle; }
     double endAngle() const { return _endAngle; }
     void setRadius(double radius);
-    void setNumSides(int sides);
-    void setInnerRadius(double radius);
     void setStartAngle(double degrees);
     void setEndAngle(double degrees);
 

@@ -28,8 +28,6 @@ public:
     explicit SliceImage(Slices slices);
 
     const Slices& slices() const { return _slices; }
-    // Keeps the size.
-    void setSlices(const Slices& slices) { change(_slices, slices); }
 
 protected:
     void paint(Painter& painter) override;

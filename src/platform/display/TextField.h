@@ -50,7 +50,6 @@ public:
     AutoSize autoSize() const { return _autoSize; }
     void setAutoSize(AutoSize autoSize);
     // On by default. Lines break at blanks and hyphens, and inside a word that is wider than the box.
-    bool wordWrap() const { return _wordWrap; }
     void setWordWrap(bool wrap);
     // On by default: an upright, unscaled text is drawn on whole pixels, which keeps it sharp.
     void setSnapToPixels(bool snap) { change(snapToPixels, snap); }
