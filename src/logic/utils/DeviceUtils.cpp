@@ -1,16 +1,17 @@
 #include "logic/utils/DeviceUtils.h"
 
+#include "kivsdk/utils/KivTools.h"
 #include "platform/core/Host.h"
 #include "platform/core/Text.h"
 
 namespace logic {
 
 bool DeviceUtils::isAndroid() {
-    return text::contains(host().device().manufacturer, "Android");
+    return KivTools::isAndroid();
 }
 
 bool DeviceUtils::isiOS() {
-    return text::contains(host().device().manufacturer, "iOS");
+    return KivTools::isiOS();
 }
 
 bool DeviceUtils::isiOS8() {
@@ -18,16 +19,15 @@ bool DeviceUtils::isiOS8() {
 }
 
 bool DeviceUtils::isiOS7() {
-    return isiOS() && text::contains(host().device().os, "OS 7.");
+    return KivTools::isiOS7();
 }
 
 bool DeviceUtils::isiOS6() {
-    return text::contains(host().device().os, "iPhone OS 6");
+    return KivTools::isiOS6();
 }
 
 bool DeviceUtils::isNewIPad() {
-    const auto [shorter, longer] = std::minmax(host().device().screenWidth, host().device().screenHeight);
-    return isiOS() && shorter == 1536 && longer == 2048;
+    return KivTools::isNewIPad();
 }
 
 bool DeviceUtils::isRunningInDebugSimulator() {
