@@ -87,8 +87,9 @@ void ViewShell::setStageQuality(StageQuality) {}
 void ViewShell::sweepWakeUpPixel(Millis duration) {
     const auto pixel = Stage::current().nativeLayer().add<Quad>(1, 1, Colors::WHITE);
     pixel->setTouchable(false);
-    Tween::to(pixel, std::chrono::duration<double>(duration).count(), {prop::y(sH())})
-        .onComplete(pixel, [self = pixel.get()] { self->removeFromParent(true); });
+    Tween::to(pixel, inSeconds(duration), {prop::y(sH())}).onComplete(pixel, [self = pixel.get()] {
+        self->removeFromParent(true);
+    });
 }
 
 }  // namespace ui

@@ -49,7 +49,7 @@ void ScrollAxis::drag(double distance, Millis time) {
 
 void ScrollAxis::release(Millis time) {
     std::erase_if(recent, [time](const Sample& sample) { return time - sample.time > THROW_WINDOW; });
-    const double seconds = recent.empty() ? 0 : std::chrono::duration<double>(time - recent.front().time).count();
+    const double seconds = recent.empty() ? 0 : inSeconds(time - recent.front().time);
     _velocity = seconds > 0 && overshoot() == 0 ? (_position - recent.front().position) / seconds : 0;
     motion = Motion::Gliding;
 }

@@ -9,6 +9,12 @@ using namespace std::chrono_literals;
 
 using Millis = std::chrono::milliseconds;
 
+// A duration as the seconds that tweens and frames count in.
+template <class Rep, class Period>
+constexpr double inSeconds(std::chrono::duration<Rep, Period> time) {
+    return std::chrono::duration<double>(time).count();
+}
+
 // Milliseconds since 1970-01-01 UTC.
 using UtcMillis = int64_t;
 

@@ -49,7 +49,7 @@ void EventLoop::runFrame() {
     for (const auto& call : calls) call();
 
     const Millis now = clock().elapsed();
-    enterFrame.dispatch(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    enterFrame.dispatch(inSeconds(now - std::exchange(lastFrame, now)));
     exitFrame.dispatch();
 }
 

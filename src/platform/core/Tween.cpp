@@ -13,7 +13,7 @@ namespace {
 constexpr double TIME_TOLERANCE = 1e-6;
 
 double secondsNow() {
-    return std::chrono::duration<double>(loop().clock().elapsed()).count();
+    return inSeconds(loop().clock().elapsed());
 }
 
 double blendColors(double from, double to, double progress) {

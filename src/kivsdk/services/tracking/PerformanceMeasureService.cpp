@@ -22,10 +22,6 @@ double megabytes(double bytes) {
     return roundHalfUp(bytes * MB_PER_BYTE);
 }
 
-double inSeconds(Millis time) {
-    return std::chrono::duration<double>(time).count();
-}
-
 void note(const std::string& line) {
     KivLogger::info(PerformanceMeasureService::LOG_TAG, line);
 }

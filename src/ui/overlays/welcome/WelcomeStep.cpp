@@ -13,10 +13,6 @@ namespace ui {
 
 namespace {
 
-double inSeconds(Millis time) {
-    return std::chrono::duration<double>(time).count();
-}
-
 // Moves the pivot to the object's centre, and leaves the object where it is.
 void pivotOnCenter(DisplayObject& object) {
     validateIfControl(object);
