@@ -28,10 +28,6 @@ constexpr double CONFETTI_AT = 1.2;
 constexpr double REVEAL_AT = 1.6;
 constexpr double TAPS_FROM = 2;
 
-void riseIn(DisplayObject& view, double delay) {
-    Tween::from(&view, 0.5, {prop::alpha(0), prop::y(view.y() + byCs(30))}).delay(delay).ease(Ease::ExpoOut);
-}
-
 // The new text comes up from that far below, and pushes the old one out of its place.
 void turnInto(Label& oldText, Label& newText, double distance) {
     const auto rise = [distance](Label& text, double alpha) {

@@ -151,4 +151,8 @@ Tween fadeOutAndRemove(DisplayObject& object, double seconds) {
     return fadeOut(object, seconds).onComplete(&object, [&object] { object.removeFromParent(true); });
 }
 
+void riseIn(DisplayObject& object, double delay) {
+    Tween::from(&object, 0.5, {prop::y(object.y() + byCs(30)), prop::alpha(0)}).delay(delay).ease(Ease::ExpoOut);
+}
+
 }  // namespace ui

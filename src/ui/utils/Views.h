@@ -71,5 +71,7 @@ Tween fadeOut(DisplayObject& object, double seconds);
 // The object takes no more touches, fades out, then leaves its parent and is disposed. This uses the tween's
 // `onComplete`: whatever follows hangs on the object's `removedFromStage`.
 Tween fadeOutAndRemove(DisplayObject& object, double seconds);
+// Rises a little into its place while fading in, after a delay in seconds.
+void riseIn(DisplayObject& object, double delay);
 
 }  // namespace ui

@@ -20,10 +20,6 @@ SenderViews addSender(Container& parent, const Ptr<FriendModel>& sender, double 
     return {picture, name};
 }
 
-void riseIn(DisplayObject& object, double delay) {
-    Tween::from(&object, 0.5, {prop::y(object.y() + byCs(30)), prop::alpha(0)}).delay(delay).ease(Ease::ExpoOut);
-}
-
 std::string shortAmount(double amount) {
     return text::trim(StringUtil::getTruncatedNumberString(amount));
 }

@@ -20,9 +20,6 @@ struct SenderViews {
 // The sender's round picture at the top of the stage, and the first name so many screen pixels below it.
 SenderViews addSender(Container& parent, const Ptr<FriendModel>& sender, double gap);
 
-// Rises a little into its place while fading in, after a delay in seconds.
-void riseIn(DisplayObject& object, double delay);
-
 // "950", "1.2 million".
 std::string shortAmount(double amount);
 
