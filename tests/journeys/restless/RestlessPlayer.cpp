@@ -23,11 +23,6 @@ constexpr Millis STUCK_AFTER = 10min;
 // The screens, the footer, the popups' panel and the toast.
 constexpr int FIXED_LAYERS = 4;
 
-bool isOn(const char* screenId) {
-    const auto screen = ViewController::getCurrentScreen();
-    return screen && screen->screenId() == screenId && !ViewController::transitionInProgress();
-}
-
 Device deviceFor(uint64_t seed) {
     return {.french = seed % 5 == 0,
             .tablet = seed % 7 == 0,

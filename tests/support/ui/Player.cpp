@@ -70,11 +70,6 @@ bool isSliding() {
     return std::ranges::any_of(Stage::current().children(), isRoot) && ViewController::transitionInProgress();
 }
 
-bool isOn(const std::string& screenId) {
-    const auto screen = ViewController::getCurrentScreen();
-    return screen && screen->screenId() == screenId && !ViewController::transitionInProgress();
-}
-
 }  // namespace
 
 Json SavedGame::toJson() const {
@@ -296,6 +291,11 @@ void Player::scrollTo(const std::string& text) {
 bool Player::heard(const std::string& part) const {
     return std::ranges::any_of(device->sounds.played,
                                [&](const auto& sound) { return text::contains(sound.file, part); });
+}
+
+bool Player::isOn(const std::string& screenId) {
+    const auto screen = ViewController::getCurrentScreen();
+    return screen && screen->screenId() == screenId && !ViewController::transitionInProgress();
 }
 
 }  // namespace test

@@ -129,6 +129,8 @@ public:
     Point center() const { return {stage->width() / 2, stage->height() / 2}; }
     // Whether a sound whose file name contains `part` was played.
     bool heard(const std::string& part) const;
+    // Whether that screen is the current one, and no slide runs.
+    static bool isOn(const std::string& screenId);
 
 private:
     static std::string nameOf(const std::type_info& type);
