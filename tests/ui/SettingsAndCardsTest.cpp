@@ -8,6 +8,7 @@ namespace test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class OverHome : public Journey {
 protected:
@@ -53,6 +54,20 @@ TEST_F(OverHome, HelpAndLogoutAskFirst) {
     choose("settings_5");
     player.wait(500ms);
     player.tap("Log out");
+    player.waitUntil("the logout", [] { return !GameManager::initiated; });
+}
+
+TEST(SettingsInFrench, TheLogoutQuestionIsAskedInFrench) {
+    Player player({.french = true});
+    player.signIn();
+    player.holdWonders();
+    player.tapPicture("settings_btn");
+    player.wait(500ms);
+    player.tap("Se déconnecter");
+    player.wait(500ms);
+    EXPECT_THAT(L("settings_5a"), HasSubstr("déconnecter"));
+    EXPECT_TRUE(player.sees(L("settings_5a")));
+    player.tap("Se déconnecter");
     player.waitUntil("the logout", [] { return !GameManager::initiated; });
 }
 

@@ -34,7 +34,7 @@ private:
 
     bool withCancelButton;
     Ptr<SliceImage> background = addChild(Assets::get3ScaleImage("friend_searchbar_bg"));
-    Ptr<Label> preview = addChild(makeLabel("Search", Fonts::AVENIR_ROMAN, 36, 0xBBBBBB));
+    Ptr<Label> preview = addChild(makeLabel(L("search"), Fonts::AVENIR_ROMAN, 36, 0xBBBBBB));
     Ptr<TextInput> textInput = add<TextInput>();
     Ptr<Button> cancelButton;
 };

@@ -96,7 +96,7 @@ void SettingsView::offerLogout() {
     if (DeviceUtils::isRunningInDebugSimulator()) {
         GameManager::logout();
     } else {
-        DialogPopupManager::showAlert(ProfileManager::displayName(), "Do you want to log out?", "Log out",
+        DialogPopupManager::showAlert(ProfileManager::displayName(), L("settings_5a"), L("settings_5"),
                                       GameManager::logout, L("button_cancel"));
     }
     close();

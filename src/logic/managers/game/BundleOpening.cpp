@@ -119,7 +119,7 @@ void BundleOpening::onBatchFailed(const Error& error) {
     reportError(error.text());
     if (!isCurrent()) return;
     current = nullptr;
-    Shell::get().showToaster("There was an error while opening your Gifts.");
+    Shell::get().showToaster(L("toast_opening_error"));
     if (!credited.empty()) {
         withdrawCreditedGifts();
         recountAndSave();

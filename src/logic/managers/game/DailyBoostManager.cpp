@@ -54,7 +54,7 @@ void resetIfWindowEnded() {
     boostFriends.clear();
     DailyBoostManager::dailyBoostFriendsChanged.dispatch();
     maxNoticeSeen = false;
-    Shell::get().showToaster("Your Daily Boost has been reset.", "dailyBoost_reset_toaster_icon");
+    Shell::get().showToaster(L("daily_boost_6"), "dailyBoost_reset_toaster_icon");
     // Offline luck counts from the last save, so one made in the background would forfeit the night.
     if (BackgroundManager::appIsInForeground()) SaveManager::save();
 }
