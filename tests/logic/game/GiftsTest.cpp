@@ -366,6 +366,16 @@ TEST_F(Gifts, ARareGiftFoundInTheBackgroundIsAnnounced) {
     EXPECT_EQ(notices.back().at(0), "You received a new rare gift!");
 }
 
+TEST_F(Gifts, AFrenchPlayerHearsOfRareGiftsInFrench) {
+    device->facts.locale = "fr-FR";
+    start();
+    servers.sendGifts(bob, me, "1001e", 2);
+    GiftsManager::getFacebookRequests();
+    goAwayFor(1s);
+    const auto notices = device->recorder(extensionId::PUSH_NOTIFICATION).calls("sendLocalNotification");
+    EXPECT_EQ(notices.back().at(0), "Vous avez reçu des cadeaux rares\u00A0!");
+}
+
 }  // namespace
 
 }  // namespace test

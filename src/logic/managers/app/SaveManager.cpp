@@ -73,7 +73,7 @@ void onSaveFailed(const Error& error) {
     TrackingManager::trackError("save_failed", "", "error = " + error.text());
     if (const auto refusal = FATAL_REFUSALS.find(error.text()); refusal != FATAL_REFUSALS.end()) {
         GameManager::logout();
-        Shell::get().showAlert({.title = "Oops", .message = L(refusal->second)});
+        Shell::get().showAlert({.title = L("alert_oops"), .message = L(refusal->second)});
     } else {
         Kiv::accountService().getMe(true);
     }

@@ -104,7 +104,7 @@ private:
         // No retry would ever succeed, and the settings cannot be reached from here.
         if (FacebookManager::isRefusedToken(error)) {
             GameManager::logout();
-            Shell::get().showAlert({.title = "Oops", .message = L("alert_session_expired")});
+            Shell::get().showAlert({.title = L("alert_oops"), .message = L("alert_session_expired")});
             return;
         }
         offerRetry("alert_error_loading_friends", &Pass::loadFriends);
@@ -129,7 +129,8 @@ private:
     }
 
     void offerRetry(const std::string& messageId, void (Pass::*step)()) {
-        Shell::get().showAlert({.title = "Error", .message = L(messageId), .leftLabel = "Ok", .onLeft = {this, step}});
+        Shell::get().showAlert(
+            {.title = L("error"), .message = L(messageId), .leftLabel = "Ok", .onLeft = {this, step}});
     }
 
     void enterHome() {

@@ -79,9 +79,8 @@ void notifyOfRareGifts() {
         return bundle->isNew ? std::ranges::count_if(bundle->gifts, isRare) : 0;
     });
     if (rareGifts == 0) return;
-    LocalNotificationManager::sendLocalNotification(
-        rareGifts == 1 ? "You received a new rare gift!" : "You received rare gifts!",
-        DateTimeUtils::getNowUTCSeconds());
+    LocalNotificationManager::sendLocalNotification(L(rareGifts == 1 ? "notif_rare_gift" : "notif_rare_gifts"),
+                                                    DateTimeUtils::getNowUTCSeconds());
 }
 
 void startBackgroundFetch() {
@@ -167,7 +166,7 @@ bool GiftsManager::handleInvalidFacebookToken(const Json& answer, const std::str
     const Json& error = member(answer, "error");
     if (error != KivSdkErrors::NOT_CONNECTED && member(error, "type") != "OAuthException") return false;
     GameManager::logout();
-    Shell::get().showAlert({.title = "Oops", .message = L("alert_session_expired")});
+    Shell::get().showAlert({.title = L("alert_oops"), .message = L("alert_session_expired")});
     TrackingManager::trackError("invalid_facebook_token", "", context);
     return true;
 }
