@@ -49,9 +49,8 @@ public:
     UtcMillis wallTime() const override { return wallAtStart + elapsed().count(); }
     std::chrono::minutes zoneOffset(UtcMillis) const override { return {}; }
 
-    UtcMillis wallAtStart;
-
 private:
+    const UtcMillis wallAtStart;
     const Clock& device;
 };
 
@@ -130,10 +129,6 @@ void StandIn::takeSession(const Account& player, const std::string& deviceId) {
 void StandIn::publish(const Account& player, const Json& message) {
     administer(*servers,
                [&](Records& records) { records.realtime.publish(personOf(records, player).channel, message); });
-}
-
-void StandIn::shiftServerTime(Millis shift) {
-    clock->wallAtStart += shift.count();
 }
 
 Answer StandIn::serve(const HttpMessage& message) {

@@ -65,7 +65,6 @@ public:
     // Pushes a message on the realtime channel that client initialization names for the player.
     void publish(const Account& player, const Json& message);
 
-    void shiftServerTime(Millis shift);
     // What the servers answer, for a script that changes an answer.
     Answer serve(const HttpMessage& message);
 
