@@ -1,5 +1,7 @@
 // Eight hours of play on the real screens, to see whether memory is given back.
 
+#include <stdexcept>
+
 #include "Choices.h"
 #include "Measuring.h"
 #include "Scenes.h"
@@ -9,6 +11,7 @@
 #include "support/ui/Catching.h"
 #include "ui/ViewController.h"
 #include "ui/overlays/OverlayView.h"
+#include "ui/overlays/wonders/Wonder.h"
 #include "ui/popups/PopupView.h"
 #include "ui/screens/AppScreen.h"
 
@@ -39,10 +42,31 @@ public:
         }
     }
 
+    // Plays on until the player is at home with nothing over it and no wonder about, and then keeps still for
+    // a few seconds, so that glows, bursts and tweens end and their buffers are what the game keeps at rest. Starts
+    // over when anything comes up meanwhile. Ends with a picture drawn at rest.
+    void comeToRest() {
+        const Millis limit = clock->elapsed() + 10min;
+        for (Millis still{0}; still < STILLNESS;) {
+            if (clock->elapsed() > limit) throw std::runtime_error("The player found no rest");
+            if (atRest()) {
+                still += TURN;
+            } else {
+                still = 0ms;
+                leadHome();
+            }
+            advance(TURN, LONG_FRAME);
+            stage->batch();
+            device->forgetNotes();
+        }
+        pixels();
+    }
+
     int giftsSent = 0;
     int bundlesOpened = 0;
 
 private:
+    static constexpr Millis STILLNESS = 5s;
     static constexpr int TURNS_PER_PICTURE = 40;
     static constexpr int TURNS_PER_STROLL = 600;
     static constexpr int PATIENT_TURNS = 60;
@@ -81,6 +105,22 @@ private:
         }
     }
 
+    bool atRest() const {
+        return isOn(AppScreen::HOME_SCREEN) && stage->touchable() && !ViewController::wondersViewIsUp() &&
+               !find<Wonder>() && !find<OverlayView>() && !find<PopupView>();
+    }
+
+    // Catches what comes, closes what is over the home screen, and goes home; taps nothing else.
+    void leadHome() {
+        if (const auto wonder = wonderInReach(*this)) return tap(*wonder);
+        if (ViewController::transitionInProgress() || !stage->touchable()) return;
+        if (ViewController::wondersViewIsUp()) return tap(center());
+        if (const auto overlay = find<OverlayView>()) return dismiss(*overlay);
+        turnsUnderOverlay = 0;
+        if (const auto popup = find<PopupView>(); popup && popup->touchable()) return tap(center());
+        if (!isOn(AppScreen::HOME_SCREEN)) ViewController::displayHomeScreen();
+    }
+
     void stroll() {
         constexpr void (*DESTINATIONS[])() = {ViewController::displayCollectionScreen,
                                               ViewController::displayFriendsScreen,
@@ -107,10 +147,12 @@ private:
 Json longSession() {
     TirelessPlayer player;
     player.playFor(1h);
+    player.comeToRest();
     const double afterFirstHour = residentMegabytes();
     player.playFor(6h);
     const int openedBeforeLastHour = player.bundlesOpened;
     player.playFor(1h);
+    player.comeToRest();
     const double growth = residentMegabytes() - afterFirstHour;
     player.shot("bench-session");
     EXPECT_GT(player.bundlesOpened, openedBeforeLastHour) << "The player got stuck";
