@@ -153,13 +153,12 @@ Json longSession() {
     const int openedBeforeLastHour = player.bundlesOpened;
     player.playFor(1h);
     player.comeToRest();
-    const double growth = residentMegabytes() - afterFirstHour;
+    const double afterLastHour = residentMegabytes();
     player.shot("bench-session");
     EXPECT_GT(player.bundlesOpened, openedBeforeLastHour) << "The player got stuck";
-    return {{"memory_growth_mb", growth},
-            {"session_gifts_sent", player.giftsSent},
-            {"session_bundles_opened", player.bundlesOpened},
-            {"session_level", ProfileManager::levelInt()}};
+    return {{"memory_growth_mb", afterLastHour - afterFirstHour}, {"session_resident_first_mb", afterFirstHour},
+            {"session_resident_last_mb", afterLastHour},          {"session_gifts_sent", player.giftsSent},
+            {"session_bundles_opened", player.bundlesOpened},     {"session_level", ProfileManager::levelInt()}};
 }
 
 }  // namespace bench
