@@ -82,6 +82,25 @@ TEST_F(Friends, ANewFriendReplacesOnlyAnInvitedNamesakeAndKeepsTheHistory) {
     EXPECT_EQ(byId("22")->received(), 0);
 }
 
+TEST_F(Friends, ARecordWithoutNameOrIdTakesNobodysPlaceNorHistory) {
+    const std::string invitation = servers.invitable("Cleo Marsh");
+    facebookLists({{"11", "Sam", "Fox"}});
+    startWith({{"friends", Json::array()}});
+    ASSERT_TRUE(send(CLOVER, byId(invitation)));
+
+    const Json misshapen = {FriendModel::playerRecord("11", "Sam", "Fox"),
+                            Json::object(),
+                            {{"id", "12"}, {"first_name", nullptr}, {"installed", true}}};
+    network->script("/me/friends", stringify({{"data", misshapen}}));
+    refresh();
+    ASSERT_NE(byId(invitation), nullptr);
+    EXPECT_EQ(byId(invitation)->sent(), 1);
+    EXPECT_EQ(byId(""), nullptr);
+    const Json saved = saveNow()["friends"];
+    EXPECT_TRUE(std::ranges::any_of(saved, [&](const Json& record) { return record["fb_id"] == invitation; }))
+        << "the friend's history is saved";
+}
+
 TEST_F(Friends, TheGiftsOfAFriendWhoStoppedPlayingStayAndPay) {
     // Facebook now lists the friend as invitable, under a token that changes.
     const auto listUnderToken = [this](char letter) {

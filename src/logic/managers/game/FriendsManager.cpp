@@ -107,7 +107,8 @@ void dropAllFriends() {
 // A friend who starts to play comes back under a new id, and takes the place of the invitable namesake.
 void createPlayingFriend(const Json& record) {
     const std::string name = toText(member(record, "first_name")) + " " + toText(member(record, "last_name"));
-    const auto replaced = findByName(name, [](const auto& person) {
+    // A blank is contained in every display name: a record without a name takes nobody's place.
+    const auto replaced = text::trim(name).empty() ? nullptr : findByName(name, [](const auto& person) {
         const bool isSomebodyElse = person->isMysterious || (person->isZindyPlayer() && isActive(person));
         return !isSomebodyElse && !listed(lastAnswerIds, person->fb_id);
     });
@@ -120,6 +121,8 @@ void createFriendsFromZindyFriendsData(const Json& records) {
     lastAnswerIds.clear();
     for (const Json& record : records) lastAnswerIds.push_back(toText(member(record, "id")));
     for (const Json& record : records) {
+        // Without an id, a record names no friend.
+        if (toText(member(record, "id")).empty()) continue;
         if (const auto known = FriendsManager::getFriendByFacebookId(toText(member(record, "id")))) {
             known->setFacebookData(record);
         } else {
