@@ -1,7 +1,5 @@
 #include "kivsdk/services/ChatService.h"
 
-#include <fmt/format.h>
-
 #include "kivsdk/Kiv.h"
 #include "kivsdk/anes/interfaces/IStorageManager.h"
 #include "kivsdk/constants/KivSdkErrors.h"
@@ -51,30 +49,12 @@ Ptr<KivChat> finishPage(const Ptr<KivChat>& chat, const Messages& page, bool gap
     return chat;
 }
 
-// Reads a text only to learn why it is not JSON, in the parser's words.
-class ParseFailure : public nlohmann::detail::json_sax_acceptor<Json> {
-public:
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
-        message = error.what();
-        return false;
-    }
-
-    // The parser takes what is only too deeply nested.
-    std::string message = fmt::format("nested deeper than {} levels", MAX_JSON_DEPTH);
-};
-
-std::string parseFailureOf(const std::string& text) {
-    ParseFailure failure;
-    Json::sax_parse(text, &failure);
-    return failure.message;
-}
-
 void changeContent(KivMessage& message, const Json& data) {
     const std::string text = toText(data);
     if (message.dataIsPlainText()) {
         message.changeProperty(&KivModel::_data, text);
     } else if (const auto content = parseJson(text); !content) {
-        KivLogger::error("ChatService couldn't parse JSON message data", parseFailureOf(text));
+        KivLogger::error("ChatService couldn't parse JSON message data", whyNotJson(text));
     } else if (message._data.is_string()) {
         // An event that was sent as its bare type.
         message.changeProperty(&KivModel::_data, *content);

@@ -76,6 +76,21 @@ std::optional<Json> parseJson(std::string_view text) {
     return std::optional<Json>(std::in_place, std::move(value));
 }
 
+std::string whyNotJson(std::string_view text) {
+    // Reads the text only to hear the parser's complaint; it builds nothing.
+    struct Complaint : nlohmann::detail::json_sax_acceptor<Json> {
+        bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
+            said = error.what();
+            return false;
+        }
+        std::string said;
+    };
+    if (nestsTooDeep(text)) return "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+    Complaint complaint;
+    Json::sax_parse(text, &complaint);
+    return complaint.said;
+}
+
 std::string stringify(const Json& value) {
     std::string out;
     append(out, value);

@@ -18,6 +18,8 @@ using Json = nlohmann::ordered_json;
 inline constexpr int MAX_JSON_DEPTH = 128;
 
 std::optional<Json> parseJson(std::string_view text);
+// Why `parseJson` refuses the text, in the parser's words; empty when it does not.
+std::string whyNotJson(std::string_view text);
 // Compact JSON text. Numbers take their shortest form, NaN and infinity are null, invalid UTF-8 is replaced.
 std::string stringify(const Json& value);
 
