@@ -5,14 +5,16 @@ namespace {
 
 constexpr std::string_view NAME_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
 
-// "code" is what verifies a phone number.
+// "code" is what verifies a phone number. The names of a player's realtime channels are secrets too: nothing else
+// keeps others from listening on them.
 bool isCredential(std::string_view name) {
-    return name.ends_with("token") || name.ends_with("Token") || name.ends_with("asswordHash") || name == "code";
+    return name.ends_with("token") || name.ends_with("Token") || name.ends_with("asswordHash") || name == "code" ||
+           name == "channelNames";
 }
 
 // A quick look that spares most texts, saved games above all, from being taken apart. An escape could spell anything.
 bool mayHoldCredential(std::string_view text) {
-    constexpr std::string_view SIGNS[] = {"token", "Token", "asswordHash", "code", "\\u"};
+    constexpr std::string_view SIGNS[] = {"token", "Token", "asswordHash", "code", "channelNames", "\\u"};
     return std::ranges::any_of(SIGNS, [text](std::string_view sign) { return text.find(sign) != text.npos; });
 }
 

@@ -4,7 +4,8 @@
 #include "platform/core/Http.h"
 #include "platform/core/Json.h"
 
-// What may be logged of a request and its answer: everything but tokens, password hashes and verification codes.
+// What may be logged of a request and its answer: everything but tokens, password hashes, verification
+// codes and the names of realtime channels.
 namespace kivsdk::redaction {
 
 // The JSON text of the data, without its credentials at any depth. `texts` may hold the JSON text of members that

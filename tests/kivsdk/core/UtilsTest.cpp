@@ -120,6 +120,7 @@ TEST(Redaction, LeavesOutCredentialsWhereverTheyAre) {
         {R"({"batch":"[{\"token\":\"S\",\"url\":\"a?access_token=S\"}]"})",
          R"({"batch":"[{\"url\":\"a?access_token=\"}]"})"},
         {"access_token=S&zipcode=75", "access_token=&zipcode=75"},
+        {R"({"channel":{"subscribeKey":"k","channelNames":["S"]}})", R"({"channel":{"subscribeKey":"k"}})"},
     };
     for (const auto& [answer, logged] : cases) {
         EXPECT_EQ(redaction::ofAnswer(answer), logged);

@@ -112,6 +112,14 @@ TEST_F(RealTimeTest, DeletionsComeFirstAndStrayMessagesAreDropped) {
     EXPECT_EQ(lastSent(POLL, "cursor"), "7");
 }
 
+TEST_F(ClientTest, TheLoggedAnswersKeepTheRealtimeChannelsSecret) {
+    initializeWith(R"({"channel": {"subscribeKey": "k", "channelNames": ["secret-at-start"]}})");
+    network->script("/realtime/subscribe", R"({"channel": {"channelNames": ["secret-after-subscribing"]}})");
+    ASSERT_TRUE(await(Kiv::realTime().getRealTimeToken()).succeeded());
+    EXPECT_TRUE(device->logged(R"({"channel":{"subscribeKey":"k"}})")) << "the rest of the answer is logged";
+    EXPECT_FALSE(device->logged("secret-"));
+}
+
 TEST_F(RealTimeTest, TheSubscriptionFollowsTheSettingsAndTheSwitch) {
     EXPECT_EQ(pollsWithin(10s), 10u);
     Kiv::realTime().init(json(R"({"channelNames": ["c", "b"]})"));
