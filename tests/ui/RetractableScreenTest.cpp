@@ -24,11 +24,12 @@ public:
 
     Ptr<Quad> buttons = content->add<Quad>(600, 90, Colors::BLUE);
     Ptr<Quad> companion = content->add<Quad>(100, 100);
+    bool wholePixelTop = false;
 
 protected:
     void listScrollHandler() override {
         RetractableScreen::listScrollHandler();
-        placeTopButtons(*buttons, companion.get());
+        placeTopButtons(*buttons, companion.get(), wholePixelTop);
     }
 };
 
@@ -58,6 +59,19 @@ TEST_F(Retractable, ThePictureAndTheButtonsClimbTogetherAndStop) {
         EXPECT_EQ(screen->bg->clipRect()->height, line + 90) << scrolled;
         EXPECT_EQ(screen->buttons->y() + 45, line) << scrolled;
         EXPECT_DOUBLE_EQ(screen->companion->alpha(), companionAlpha) << scrolled;
+    }
+}
+
+TEST_F(Retractable, ButtonsOfOddHeightStayCentredOnTheLineUnlessAWholePixelIsAsked) {
+    screen->buttons->setHeight(91);
+    const struct {
+        bool wholePixelTop;
+        double scrolled, top;
+    } steps[] = {{false, 100, 54.5}, {false, 900, 30}, {false, 0, 154.5}, {true, 100, 54}, {true, 0, 154}};
+    for (const auto& [wholePixelTop, scrolled, top] : steps) {
+        screen->wholePixelTop = wholePixelTop;
+        scrollToPosition(scrolled);
+        EXPECT_EQ(screen->buttons->y(), top) << scrolled << (wholePixelTop ? ", rounded down" : "");
     }
 }
 

@@ -82,10 +82,11 @@ void RetractableScreen::listScrollHandler() {
     if (tipIsOnScreen()) fadeTipWithScroll();
 }
 
-void RetractableScreen::placeTopButtons(DisplayObject& buttons, DisplayObject* companion) {
+void RetractableScreen::placeTopButtons(DisplayObject& buttons, DisplayObject* companion, bool wholePixelTop) {
     const double line = currentLine(buttons.height());
     const double lowestStop = retractedLine(buttons.height());
-    buttons.setY(std::floor(line - buttons.height() / 2));
+    const double top = line - buttons.height() / 2;
+    buttons.setY(wholePixelTop ? std::floor(top) : top);
     if (companion) companion->setAlpha((line - lowestStop) / (restingLine() - lowestStop));
     if (screenTip) screenTip->setY(buttons.y() + buttons.height() + byCs(15));
 }

@@ -27,8 +27,8 @@ protected:
     // At every scroll. An override calls this one, then `placeTopButtons`.
     virtual void listScrollHandler();
     // Makes the buttons ride on the picture's lower edge with the tip below them, and fades the block that sits on the
-    // picture as it retracts.
-    void placeTopButtons(DisplayObject& buttons, DisplayObject* companion = nullptr);
+    // picture as it retracts. Their top may fall between pixels, unless it is asked to be rounded down.
+    void placeTopButtons(DisplayObject& buttons, DisplayObject* companion = nullptr, bool wholePixelTop = false);
     // Shows that entry of the screen tips above the list, unless the player has closed it.
     void showTip(const std::string& tipId);
 

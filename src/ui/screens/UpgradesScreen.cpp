@@ -147,7 +147,7 @@ void UpgradesScreen::updateAlwaysZindyText() {
 
 void UpgradesScreen::listScrollHandler() {
     RetractableScreen::listScrollHandler();
-    placeTopButtons(*tabs);
+    placeTopButtons(*tabs, nullptr, /*wholePixelTop=*/true);
 }
 
 void UpgradesScreen::onPurchaseStart(const Ptr<UpgradeModel>& upgrade) {
