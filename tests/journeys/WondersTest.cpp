@@ -166,6 +166,20 @@ TEST_F(Wonders, OnceTouchedTheStandingOneWaitsWithoutLimit) {
     catchWonder(player);
 }
 
+TEST_F(Wonders, TheOnesThatNeverTurnFaceLeft) {
+    signInAsACatcher();
+    player.holdWonders();
+    for (const char* id : {"3015", "3003", "3008"}) {
+        const auto result = play(wonder(id));
+        player.wait(BAND_ENTRANCE + 1s);
+        const auto graphic = player.find<WonderGraphic>();
+        ASSERT_FALSE(graphic->autoScaleX) << id;
+        EXPECT_EQ(graphic->childAt(0)->scaleX(), -1) << id;
+        waitForEnd(*result);
+        waitForLayerToLeave();
+    }
+}
+
 TEST_F(Wonders, QuickTouchesDoNotLeaveABouncingOneAtAnotherSize) {
     signInAsACatcher();
     play(wonder("3011"));

@@ -8,6 +8,8 @@ namespace ui {
 
 WonderGraphic::WonderGraphic(Ptr<DisplayObject> picture, std::string interaction_id)
     : interaction_id(std::move(interaction_id)), image(holder->addChild(std::move(picture))) {
+    // Faces left until it moves; one that never turns keeps facing left.
+    holder->setScaleX(-1);
     centerImage();
 }
 

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// A wonder's touchable picture, centred on its origin. The picture is drawn facing right.
+// A wonder's touchable picture, centred on its origin. The picture is drawn facing right, and shown mirrored to face
+// left until it moves right.
 class WonderGraphic : public Container {
 public:
     WonderGraphic(Ptr<DisplayObject> image, std::string interaction_id);
