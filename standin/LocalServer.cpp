@@ -10,8 +10,6 @@ namespace {
 
 constexpr auto LOOPBACK = "127.0.0.1";
 constexpr Millis HOLD_LIMIT = 20s;
-// Each running game keeps one of them busy with its realtime subscription.
-constexpr size_t THREAD_COUNT = 24;
 // A client that connects and falls silent delays the end of the server by this much.
 constexpr std::chrono::seconds SILENCE_LIMIT = 2s;
 
@@ -88,7 +86,7 @@ private:
 
     Response serve(const httplib::Request& request, std::string body) {
         const auto url = "https://" + request.get_header_value("Host") + request.target;
-        return servers.serve({request.method, url, std::move(body)}, HOLD_LIMIT);
+        return servers.serve({request.method, url, std::move(body)}, HOLD_LIMIT, HELD_SUBSCRIPTIONS_AT_MOST);
     }
 
     Servers& servers;

@@ -14,6 +14,12 @@ namespace standin {
 //     settings = server.settings(settings);
 class LocalServer {
 public:
+    // Each running game keeps one of them busy with its realtime subscription, within the limit below.
+    static constexpr size_t THREAD_COUNT = 24;
+    // Past this many held at once, a subscription is answered at once, as at the end of its hold, so that every other
+    // request still finds a thread. The game asks again a second later.
+    static constexpr size_t HELD_SUBSCRIPTIONS_AT_MOST = THREAD_COUNT - 4;
+
     explicit LocalServer(const Servers::Options& options);
     // Finishes the requests under way, without waiting for news for the held ones.
     ~LocalServer();

@@ -49,7 +49,7 @@ Servers::Servers(const Options& options, const Clock& clock)
     _problem = "cannot keep its state in " + options.dataFolder.string() + ": " + records.database.failure();
 }
 
-Response Servers::serve(const HttpMessage& message, Millis patience) {
+Response Servers::serve(const HttpMessage& message, Millis patience, size_t heldAtMost) {
     if (message.body.size() > MAX_BODY_SIZE) return Response::refusal(TOO_LARGE, "REQUEST_TOO_LARGE");
     const Request request(message);
     if (!isSafePath(request.path)) return Response::invalidInput();
@@ -61,7 +61,11 @@ Response Servers::serve(const HttpMessage& message, Millis patience) {
         return !response.worthHolding || !holding || patience == 0ms;
     };
     std::unique_lock lock(mutex);
+    // Only a request that waits lets go of the lock, so `held` counts the held ones and no other.
+    if (held >= heldAtMost) patience = 0ms;
+    ++held;
     news.wait_for(lock, patience, answered);
+    --held;
     return response;
 }
 

@@ -24,8 +24,8 @@ public:
     // Why the state cannot be kept, if it cannot. Every request that needs it is then answered with an error.
     const std::string& problem() const { return _problem; }
 
-    // A realtime subscription with nothing to hear is held for up to `patience`.
-    Response serve(const HttpMessage& message, Millis patience = 0ms);
+    // A realtime subscription with nothing to hear is held for up to `patience`, while fewer than `heldAtMost` are.
+    Response serve(const HttpMessage& message, Millis patience = 0ms, size_t heldAtMost = SIZE_MAX);
     // Answers the held requests now, and holds none from now on.
     void stopHolding();
 
@@ -42,6 +42,7 @@ private:
     std::mutex mutex;
     std::condition_variable news;
     bool holding = true;
+    size_t held = 0;
 };
 
 }  // namespace standin

@@ -41,11 +41,17 @@ public:
 
     // The parsed answer, an object with the "ioError", or null when the limit passes first.
     Json await(const Call& call, Millis limit = 15s) {
-        for (const auto end = clock->elapsed() + limit; !*call.outcome && clock->elapsed() < end;) {
-            eventLoop.runFrame();
-            std::this_thread::yield();
-        }
+        runUntil([&] { return call.outcome->has_value(); }, limit);
         return call.outcome->value_or(Json());
+    }
+
+    // False when the limit passes first.
+    bool runUntil(const std::function<bool()>& done, Millis limit) {
+        for (const auto end = clock->elapsed() + limit; !done(); std::this_thread::yield()) {
+            if (clock->elapsed() >= end) return false;
+            eventLoop.runFrame();
+        }
+        return true;
     }
 
     Json post(const std::string& url, const FormVariables& variables = {}) {
@@ -138,15 +144,17 @@ TEST(Sockets, ADamagedDatabaseIsReportedAndLeftAsItIs) {
     }
 }
 
+HttpRequest subscription(const Settings& settings, const std::string& cursor) {
+    return {settings.realtime + "/subscribe",
+            "GET",
+            {{"key", "zindykiv-local"}, {"channels", R"(["news"])"}, {"cursor", cursor}}};
+}
+
 TEST(Sockets, ASubscriptionIsHeldUntilAPushOrTheEndOfTheServer) {
     auto server = startServer();
     const auto settings = server->settings();
     Client client(settings);
-    const auto listen = [&](const std::string& cursor) {
-        return client.start({settings.realtime + "/subscribe",
-                             "GET",
-                             {{"key", "zindykiv-local"}, {"channels", R"(["news"])"}, {"cursor", cursor}}});
-    };
+    const auto listen = [&](const std::string& cursor) { return client.start(subscription(settings, cursor)); };
 
     const auto first = listen("0");
     EXPECT_EQ(client.await(first, 500ms), Json());
@@ -160,6 +168,41 @@ TEST(Sockets, ASubscriptionIsHeldUntilAPushOrTheEndOfTheServer) {
     const auto stopping = client.clock->elapsed();
     server.reset();
     EXPECT_LT(client.clock->elapsed() - stopping, 5s);
+}
+
+TEST(Sockets, HeldSubscriptionsLeaveThreadsForOtherRequests) {
+    constexpr size_t HELD = LocalServer::HELD_SUBSCRIPTIONS_AT_MOST;
+    constexpr size_t SUBSCRIPTIONS = LocalServer::THREAD_COUNT + 6;
+    const auto server = startServer();
+    const auto settings = server->settings();
+    Client client(settings);
+    std::vector<Client::Call> subscriptions;
+    for (size_t count = 0; count < SUBSCRIPTIONS; ++count) {
+        subscriptions.push_back(client.start(subscription(settings, "0")));
+    }
+    const auto isAnswered = [](const Client::Call& call) { return call.outcome->has_value(); };
+    const auto answered = [&] { return size_t(std::ranges::count_if(subscriptions, isAnswered)); };
+    client.runUntil([&] { return answered() >= SUBSCRIPTIONS - HELD; }, 2s);
+
+    // Against a hold of 20 s.
+    const auto signIn = client.start({settings.graphApi + "/v2.2/local_sign_in", "POST", {{"account", "Ann"}}});
+    EXPECT_TRUE(client.await(signIn, 2s).contains("access_token"));
+
+    // Those past the limit are answered as at the end of a hold, with nothing new.
+    std::vector<Json> atOnce;
+    for (const auto& call : subscriptions) {
+        if (isAnswered(call)) atOnce.push_back(**call.outcome);
+    }
+    const Json nothing = {{"cursor", "0"}, {"messages", Json::array()}};
+    EXPECT_EQ(atOnce, std::vector(SUBSCRIPTIONS - HELD, nothing));
+
+    std::erase_if(subscriptions, isAnswered);
+    ASSERT_TRUE(server->servers().administer([](auto& records) { records.realtime.publish("news", "hello"); }));
+    EXPECT_TRUE(client.runUntil([&] { return answered() == subscriptions.size(); }, 5s));
+    for (const auto& call : subscriptions) {
+        auto outcome = call.outcome->value_or(Json());
+        EXPECT_EQ(outcome["messages"][0]["message"], "hello") << outcome;
+    }
 }
 
 TEST(Sockets, TheProgramWritesItsSettingsServesLocalhostAndStopsOnSigterm) {
