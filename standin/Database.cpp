@@ -57,12 +57,29 @@ Json readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// Runs after each commit, before the answer: the main file then holds every answered write, and the emptied journal
+// at most the write under way. SQLite skips a damaged journal without a word, and a journal that kept commits already
+// copied could lay their older pages over newer ones. A checkpoint that fails, because another program reads the
+// file, leaves the write in the journal, and the next commit tries again.
+int foldJournal(void*, sqlite3* connection, const char* database, int) {
+    sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 Database::Database(const Path& file) : connection(open(file), sqlite3_close) {
-    if (connection) sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
-    // Writing to a damaged file could destroy what can still be rescued from it.
-    if (toText(member(first("PRAGMA quick_check(1)"), "quick_check")) != "ok") fail("the database is damaged");
+    if (connection) {
+        sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
+        sqlite3_wal_hook(connection.get(), foldJournal, nullptr);
+    }
+    // Writing to a damaged file could destroy what can still be rescued from it. Closing would copy what the
+    // journal holds into it, and delete the journal.
+    if (toText(member(first("PRAGMA quick_check(1)"), "quick_check")) != "ok") {
+        fail("the database is damaged");
+        if (connection) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return;
+    }
     for (const char* statement : SET_UP) query(statement);
 }
 

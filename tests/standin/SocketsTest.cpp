@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -148,6 +149,136 @@ HttpRequest subscription(const Settings& settings, const std::string& cursor) {
     return {settings.realtime + "/subscribe",
             "GET",
             {{"key", "zindykiv-local"}, {"channels", R"(["news"])"}, {"cursor", cursor}}};
+}
+
+// A player who saves through the handlers, with no socket, as the game would.
+class Saver {
+public:
+    Saver(LocalServer& server, const std::string& name) {
+        const auto session = call(server, "https://graph.zindykiv.localhost/v2.2/local_sign_in", {{"account", name}});
+        const auto player = call(server, "https://sdk.zindykiv.localhost/api/user/account/create",
+                                 {{"appId", "ZindyKiv"}, {"fbToken", toText(session["access_token"])}});
+        userId = toText(player["userId"]);
+        token = toText(player["authToken"]);
+    }
+
+    // A save of the game's usual size. True when it is answered as stored.
+    bool save(LocalServer& server, int luck) const {
+        const Json data = {{"luck", luck}, {"history", std::string(9000, 'h')}};
+        const Json update = {{"user", {{userId, {{"data", data}}}}}};
+        return call(server, GAME_API + "/models/set", {{"authToken", token}, {"update", stringify(update)}})
+            .contains("update");
+    }
+
+    // The luck of the stored save, or the error that the server answers.
+    Json luck(LocalServer& server) const {
+        const auto stored = call(server, GAME_API + "/models/get",
+                                 {{"authToken", token}, {"batch", stringify({{"user", Json::array({userId})}})}});
+        return stored.contains("error") ? stored["error"] : stored["update"]["user"][userId]["data"]["luck"];
+    }
+
+private:
+    static inline const std::string GAME_API = "https://game.zindykiv.localhost/api";
+
+    static Json call(LocalServer& server, const std::string& url, const FormVariables& variables) {
+        return parseJson(server.servers().serve({"POST", url, encodeForm(variables)}).body).value_or("not JSON");
+    }
+
+    std::string userId;
+    std::string token;
+};
+
+// The stand-in's files by name, as they lie at one moment.
+using FileBytes = std::map<std::string, std::string>;
+
+const std::string DATABASE = "standin.db", JOURNAL = "standin.db-wal", INDEX = "standin.db-shm";
+
+FileBytes readFiles(const Path& folder) {
+    FileBytes bytes;
+    for (const auto& name : {DATABASE, JOURNAL, INDEX}) bytes[name] = files::read(folder / name).value_or("");
+    return bytes;
+}
+
+// A commit made as by another program, which the server has not yet folded into the main file.
+void commitBeside(const Path& database, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    // The server holds the file open too, so closing does not fold the journal in.
+    sqlite3_close(connection);
+}
+
+// After a kill, damage to any one of the stand-in's files may cost at most the last answered save. Otherwise the
+// start must stop with one line, and leave the player's files for a rescue.
+TEST(Sockets, AfterAKillDamageToOneFileCostsAtMostTheLastSaveOrStopsTheStart) {
+    constexpr int SAVES = 5;
+    using Damage = std::function<void(std::string&)>;
+    const Damage half = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+    const Damage zeroed = [](std::string& bytes) { std::ranges::fill(bytes, '\0'); };
+    const Damage garbled = [](std::string& bytes) {
+        for (size_t at = 0; at < bytes.size(); at += 61) bytes[at] = char(bytes[at] ^ 0x5a);
+    };
+    const Damage noise = [](std::string& bytes) { bytes.assign(64 << 10, 'n'); };
+    const Damage middlePageZeroed = [](std::string& bytes) {
+        constexpr size_t PAGE = 4096;
+        bytes.replace(bytes.size() / 2 / PAGE * PAGE, PAGE, PAGE, '\0');
+    };
+
+    // What a kill leaves: the files as they lie while the server runs, between two requests or during a write.
+    FileBytes between, duringAWrite;
+    std::optional<Saver> ann;
+    {
+        const Path folder = testFolder() / "killed";
+        LocalServer server({folder});
+        ann.emplace(server, "Ann");
+        for (int luck = 1; luck <= SAVES; ++luck) ASSERT_TRUE(ann->save(server, luck));
+        between = readFiles(folder);
+        commitBeside(folder / DATABASE, "UPDATE saves SET data = json_set(data, '$.luck', -1)");
+        duringAWrite = readFiles(folder);
+    }
+    ASSERT_NE(duringAWrite[JOURNAL], "");
+
+    const struct {
+        const FileBytes& state;
+        std::string file;
+        Damage damage;
+    } trials[] = {
+        {between, JOURNAL, half},
+        {between, JOURNAL, zeroed},
+        {between, JOURNAL, garbled},
+        {between, JOURNAL, noise},
+        {between, DATABASE, half},
+        {between, DATABASE, garbled},
+        {between, DATABASE, middlePageZeroed},
+        {between, INDEX, zeroed},
+        {between, INDEX, garbled},
+        {duringAWrite, JOURNAL, half},
+        {duringAWrite, DATABASE, half},
+        {duringAWrite, DATABASE, garbled},
+        {duringAWrite, DATABASE, middlePageZeroed},
+    };
+    for (const auto& trial : trials) {
+        const auto number = std::to_string(&trial - trials);
+        SCOPED_TRACE("trial " + number + ", " + trial.file);
+        const Path folder = testFolder() / ("damaged-" + number);
+        auto left = trial.state;
+        trial.damage(left[trial.file]);
+        for (const auto& [name, bytes] : left) ASSERT_FALSE(files::write(folder / name, bytes));
+
+        auto server = std::make_unique<LocalServer>(standin::Servers::Options{folder});
+        const auto problem = server->start();
+        if (!problem) {
+            // The write under way may be lost or kept.
+            EXPECT_THAT(ann->luck(*server), testing::AnyOf(SAVES, SAVES - 1, -1));
+            continue;
+        }
+        server.reset();
+        EXPECT_THAT(*problem,
+                    testing::AllOf(testing::ContainsRegex("state in .*: .*(damaged|malformed|not a database)"),
+                                   testing::Not(testing::HasSubstr("\n"))));
+        // SQLite rebuilds the index at every start; it holds nothing of the player's.
+        for (const auto& name : {DATABASE, JOURNAL}) EXPECT_TRUE(files::read(folder / name) == left[name]) << name;
+    }
 }
 
 TEST(Sockets, ASubscriptionIsHeldUntilAPushOrTheEndOfTheServer) {
