@@ -6,6 +6,7 @@
 #include "logic/managers/game/SmartMatchManager.h"
 #include "logic/models/ItemModel.h"
 #include "platform/core/Text.h"
+#include "platform/display/text/TextLayout.h"
 #include "support/display/Extensions.h"
 #include "support/ui/Journey.h"
 #include "ui/ViewController.h"
@@ -25,6 +26,7 @@
 #include "ui/popups/GrantFriendsListPopup.h"
 #include "ui/popups/UnlockSmartMatchInvitePopup.h"
 #include "ui/popups/UpgradesInvitePopup.h"
+#include "ui/renderers/FriendListItemRenderer.h"
 #include "ui/renderers/GiftListItemRenderer.h"
 #include "ui/screens/FindMorePlayersScreen.h"
 #include "ui/screens/FriendsScreen.h"
@@ -334,6 +336,47 @@ TEST_F(Gifting, AFriendIsFoundBySearch) {
     player.tapBack();
     awaitScreen<FriendsScreen>();
     EXPECT_FALSE(player.find<SearchFriendsOverlay>());
+}
+
+// A name of ten thousand characters: nothing between Facebook and the screen caps it.
+std::string endless(const std::string& name) {
+    std::string repeated;
+    while (text::length(repeated) < 10000) repeated += name;
+    return repeated;
+}
+
+TEST_F(Gifting, FriendsWithEndlessNamesShowAtHomeInTheShopAndInTheSearch) {
+    const std::string zoe = endless("Zoë");
+    const auto endlessFriend = player.servers.account(zoe + " Ray");
+    player.servers.invitable(endless("Maximilian") + " Stone");
+    for (char initial = 'A'; initial <= 'T'; ++initial) player.servers.invitable(initial + std::string("lex Smith"));
+    const TextLayout::Tally before = TextLayout::tally();
+
+    arriveWith(WELL_OFF);
+    player.expectScreen<HomeScreen>("home-endless-name");
+    const std::string shown = player.waitForText("ZoëZoë")->text();
+    EXPECT_EQ(shown, text::substring(zoe, 0, text::length(shown) - 3) + "...");
+
+    player.tap(shown);
+    player.expectScreen<GiftsScreen>("gift-shop-endless-name");
+    EXPECT_EQ(HomeScreen::selectedFriend, player.friendOf(endlessFriend));
+    player.tapBack();
+
+    player.tap(L("home_shop"));
+    awaitScreen<FriendsScreen>();
+    player.tap("Facebook");
+    player.tap(L("my_friends_10"));
+    player.type("zoëzoë");
+    player.expectScreen<SearchFriendsOverlay>("search-endless-name");
+    const auto rows = player.findAll<FriendListItemRenderer>();
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto& row) {
+        return row->data().template as<FriendModel>() == player.friendOf(endlessFriend) &&
+               Rect{0, 0, sW(), sH()}.contains(row->globalBounds().center());
+    }));
+
+    // Each place that shows such a name whole lays it out a few times; fitting it one character at a time would
+    // have laid out tens of millions.
+    EXPECT_LT(TextLayout::tally().characters - before.characters, 100'000);
 }
 
 TEST_F(Gifting, TheFacebookTabAsksOnceForAMissingPermissionAtEachShowing) {

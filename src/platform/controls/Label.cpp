@@ -1,9 +1,36 @@
 #include "platform/controls/Label.h"
 
+#include <functional>
+
+#include "platform/core/Text.h"
+
 namespace platform {
 namespace {
 
 TextFormat standardFormat{.size = 36, .color = 0xFFFFFF, .align = Align::Left};
+
+constexpr std::string_view ELLIPSIS = "...";
+// The characters of the first start of a text that a fit lays out, a name's worth.
+constexpr size_t FIRST_PROBE = 16;
+
+// The last of `low` to `high` for which `holds` is true, or `low`. It is true up to some point, and false after it.
+size_t lastHolding(size_t low, size_t high, const std::function<bool(size_t)>& holds) {
+    while (low < high) {
+        const size_t tried = low + (high - low + 1) / 2;
+        if (holds(tried)) {
+            low = tried;
+        } else {
+            high = tried - 1;
+        }
+    }
+    return low;
+}
+
+// Without the blanks, line breaks and control characters at the end, which a line may leave out of its width.
+std::u32string inked(std::u32string characters) {
+    while (!characters.empty() && characters.back() <= U' ') characters.pop_back();
+    return characters;
+}
 
 }  // namespace
 
@@ -17,6 +44,48 @@ const TextFormat& Label::defaultFormat() {
 
 void Label::setDefaultFormat(const TextFormat& format) {
     standardFormat = format;
+}
+
+// The same cut as dropping the last character until the rest and "..." fit, found by halving. Along a line a longer
+// start is never narrower: advances do not shrink, and no kerning pair takes back a whole advance. A line break can
+// make it narrower, as the blanks before it then take no room, so the cut is looked for on the last line whose start
+// fits.
+void Label::fitText(const std::string& text, double room) {
+    const std::u32string characters = text::decode(text);
+    const auto start = [&characters](size_t count) {
+        return text::encode(std::u32string_view(characters).substr(0, count));
+    };
+    const auto widthOf = [this](const std::string& shown) {
+        setText(shown);
+        return width();
+    };
+    const auto fitsCut = [&](size_t kept) { return widthOf(start(kept) + std::string(ELLIPSIS)) <= room; };
+    if (characters.empty()) return setText(text);
+
+    // A start too wide for the room is too wide in every longer one, dots or not, once the blanks at its end are
+    // left out where a line break may follow them. A blank after it may still kern its last letter, by less than
+    // the size.
+    const bool breaks = characters.find_first_of(U"\r\n") != std::u32string::npos;
+    const auto probe = [&characters, breaks](size_t count) {
+        const std::u32string part = characters.substr(0, count);
+        return text::encode(breaks ? inked(part) : part);
+    };
+    const double kerning = format().size;
+    size_t tooLong = FIRST_PROBE;
+    while (tooLong < characters.size() && widthOf(probe(tooLong)) <= room + kerning) tooLong *= 2;
+    if (tooLong >= characters.size()) {
+        if (widthOf(text) <= room) return;
+        tooLong = characters.size();
+    }
+
+    std::vector<size_t> lineStarts{0};
+    for (size_t index = 0; index + 1 < tooLong; ++index) {
+        if (characters[index] == '\n' || characters[index] == '\r') lineStarts.push_back(index + 1);
+    }
+    const size_t line =
+        lastHolding(0, lineStarts.size() - 1, [&](size_t tried) { return tried == 0 || fitsCut(lineStarts[tried]); });
+    const size_t lineEnd = line + 1 < lineStarts.size() ? lineStarts[line + 1] - 1 : tooLong - 1;
+    setText(start(lastHolding(lineStarts[line], lineEnd, fitsCut)) + std::string(ELLIPSIS));
 }
 
 void Label::setWidth(double width) {

@@ -14,6 +14,10 @@ public:
     static const TextFormat& defaultFormat();
     static void setDefaultFormat(const TextFormat& format);
 
+    // Shows the text whole if it is at most `room` wide, and otherwise its longest start that fits followed by
+    // "...", or only "..." when none does. However long the text, it lays out only a few times what can show.
+    void fitText(const std::string& text, double room);
+
     void setWidth(double width) override;
     // Fixes the box, with the text at its top.
     void setHeight(double height) override;

@@ -6,7 +6,6 @@
 #include "logic/managers/game/SmartMatchManager.h"
 #include "logic/models/FriendModel.h"
 #include "platform/core/Random.h"
-#include "platform/core/Text.h"
 #include "ui/ViewController.h"
 #include "ui/animations/Burst.h"
 #include "ui/controls/Badge.h"
@@ -189,12 +188,7 @@ void HomeListItemRenderer::layout() {
 }
 
 void HomeListItemRenderer::fitName() {
-    const auto& name = friendModel->firstname;
-    const double room = friendCounter->x() - byCs(GiftCounter::WIDTH) / 2 - nameLabel->x();
-    nameLabel->setText(name);
-    for (size_t kept = text::length(name); kept > 0 && nameLabel->width() > room;) {
-        nameLabel->setText(text::substring(name, 0, --kept) + "...");
-    }
+    nameLabel->fitText(friendModel->firstname, friendCounter->x() - byCs(GiftCounter::WIDTH) / 2 - nameLabel->x());
 }
 
 void HomeListItemRenderer::onContentTouch(const Touch& touch) {

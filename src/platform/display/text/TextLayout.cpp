@@ -12,6 +12,8 @@ namespace {
 // Sums of advances are not exact, and a text must fit its own measured size.
 constexpr double SLACK = 1e-6;
 
+TextLayout::Tally madeSoFar;
+
 // Makes every line end a "\n", and every other control character a blank.
 std::u32string printable(std::u32string_view characters) {
     std::u32string result;
@@ -27,6 +29,12 @@ std::u32string printable(std::u32string_view characters) {
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& format) : format(format) {
     for (const TextRun& run : runs) addRun(run);
+    ++madeSoFar.layouts;
+    madeSoFar.characters += numCharacters;
+}
+
+const TextLayout::Tally& TextLayout::tally() {
+    return madeSoFar;
 }
 
 // Shapes each stretch that one font covers.

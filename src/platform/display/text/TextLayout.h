@@ -20,6 +20,13 @@ public:
         Point pen;  // On the baseline; set by `place`.
     };
 
+    // Every layout made so far, and the characters shaped for them: what a change of text costs.
+    struct Tally {
+        int64_t layouts = 0;
+        int64_t characters = 0;
+    };
+    static const Tally& tally();
+
     // `format` gives the leading and the alignment, and the height of an empty line.
     TextLayout(const std::vector<TextRun>& runs, const TextFormat& format);
 
