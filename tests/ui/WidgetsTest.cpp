@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "logic/managers/app/SfxManager.h"
+#include "platform/display/text/TextLayout.h"
 #include "support/ui/Journey.h"
 #include "ui/controls/Badge.h"
 #include "ui/controls/Toaster.h"
@@ -110,6 +111,36 @@ TEST_F(Widgets, ABadgeTakesRoomInItsButtonOnlyWhileItShows) {
     EXPECT_TRUE(sees("12"));
     badge->setValue(0);
     EXPECT_EQ(button->width(), bare);
+}
+
+TEST_F(Widgets, ALabelShrinksToTheSizeThatAPointAtATimeWouldReach) {
+    // What the label's size became when it lost a point at a time.
+    const auto shrunkOneByOne = [](const std::string& text, double size, double maxWidth) {
+        const auto label = makeLabel(text, Fonts::AVENIR_MEDIUM, 1);
+        label->setFontSize(size);
+        while (label->textWidth() > maxWidth && label->format().size > 1) label->setFontSize(label->format().size - 1);
+        return label->format().size;
+    };
+    const std::string ten(10, 'W');
+    const std::string texts[] = {"Ann", "Bartholomew Lee", ten + "ë" + ten};
+    for (const std::string& text : texts) {
+        for (const double size : {0.5, 1.5, 36.0}) {
+            const double whole = makeLabel(text, Fonts::AVENIR_MEDIUM, 1)->textWidth() * size;
+            for (const double maxWidth : {-1.0, 0.0, whole / 40, whole / 3, whole / 2, whole - 1, whole}) {
+                const auto label = makeLabel(text, Fonts::AVENIR_MEDIUM, 1);
+                label->setFontSize(size);
+                shrinkToWidth(*label, maxWidth);
+                EXPECT_EQ(label->format().size, shrunkOneByOne(text, size, maxWidth)) << text << " in " << maxWidth;
+            }
+        }
+    }
+
+    const auto name = makeLabel(std::string(10000, 'w'), Fonts::AVENIR_MEDIUM, 36);
+    const TextLayout::Tally before = TextLayout::tally();
+    shrinkToWidth(*name, 600);
+    name->textWidth();
+    EXPECT_LE(TextLayout::tally().layouts - before.layouts, 8);
+    EXPECT_EQ(name->format().size, 1);
 }
 
 TEST_F(Widgets, AHiddenSpinnerStopsAndStartsAfreshWhenShown) {

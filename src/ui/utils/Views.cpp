@@ -1,5 +1,7 @@
 #include "ui/utils/Views.h"
 
+#include <cmath>
+
 #include "logic/managers/app/SfxManager.h"
 #include "platform/controls/Scroller.h"
 
@@ -42,8 +44,25 @@ std::string styled(const std::string& markup, uint32_t color, const std::string&
     return fmt::format("<font{} color=\"#{:06x}\">{}</font>", face, color, markup);
 }
 
+// The sizes are the label's own and each a point below it, down to the first at or below 1, which is kept though it
+// may overflow. A text narrows with its size, so the first that fits is found by halving.
 void shrinkToWidth(TextField& label, double maxWidth) {
-    while (label.textWidth() > maxWidth && label.format().size > 1) label.setFontSize(label.format().size - 1);
+    const double size = label.format().size;
+    const auto tooWideAt = [&](double steps) {
+        label.setFontSize(size - steps);
+        return label.textWidth() > maxWidth;
+    };
+    if (!(size > 1) || !std::isfinite(size) || !tooWideAt(0)) return;
+    double fitting = std::ceil(size - 1);
+    for (double tooWide = 0; tooWide + 1 < fitting;) {
+        const double tried = std::floor((tooWide + fitting) / 2);
+        if (tooWideAt(tried)) {
+            tooWide = tried;
+        } else {
+            fitting = tried;
+        }
+    }
+    label.setFontSize(size - fitting);
 }
 
 Ptr<Image> makeCenteredImage(const std::string& name) {
