@@ -28,6 +28,18 @@ void addSamples(Records& records) {
     }
 }
 
+// Counts one more for as long as it lives, however the scope ends.
+class Counted {
+public:
+    explicit Counted(size_t& count) : count(count) { ++count; }
+    ~Counted() { --count; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+private:
+    size_t& count;
+};
+
 // A file name is cut at a zero byte, which would get around the test of its ending.
 bool isSafePath(const std::string& path) {
     return !text::contains(path, "..") && path.find('\0') == path.npos;
@@ -61,11 +73,11 @@ Response Servers::serve(const HttpMessage& message, Millis patience, size_t held
         return !response.worthHolding || !holding || patience == 0ms;
     };
     std::unique_lock lock(mutex);
-    // Only a request that waits lets go of the lock, so `held` counts the held ones and no other.
+    // Only a request that waits lets go of the lock, so `held` counts the held ones and no other. One whose handler
+    // throws gives its place back all the same.
     if (held >= heldAtMost) patience = 0ms;
-    ++held;
+    const Counted counted(held);
     news.wait_for(lock, patience, answered);
-    --held;
     return response;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <future>
 
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
@@ -334,6 +335,37 @@ TEST(Sockets, HeldSubscriptionsLeaveThreadsForOtherRequests) {
         auto outcome = call.outcome->value_or(Json());
         EXPECT_EQ(outcome["messages"][0]["message"], "hello") << outcome;
     }
+}
+
+// Tells the date until it is told to fail, as a fault in a handler would.
+class FaultyClock : public Clock {
+public:
+    Millis elapsed() const override { return 0ms; }
+    UtcMillis wallTime() const override {
+        if (faulty) throw std::logic_error("a fault");
+        return 0;
+    }
+    std::chrono::minutes zoneOffset(UtcMillis) const override { return {}; }
+
+    bool faulty = false;
+};
+
+TEST(Holding, AHandlerThatThrowsTakesNoPlaceAmongTheHeld) {
+    FaultyClock clock;
+    standin::Servers servers({.dataFolder = testFolder() / "standin", .samples = false}, clock);
+    const HttpMessage time{"POST", "https://sdk.zindykiv.localhost/api/time/get"};
+    clock.faulty = true;
+    EXPECT_THROW(servers.serve(time, 20s, 1), std::logic_error);
+    clock.faulty = false;
+    // A fault may cost the next request its answer too: this one takes that.
+    servers.serve(time);
+
+    const auto subscribe = "https://realtime.zindykiv.localhost/subscribe?" +
+                           encodeForm({{"key", "zindykiv-local"}, {"channels", R"(["news"])"}, {"cursor", "0"}});
+    auto held = std::async(std::launch::async, [&] { return servers.serve({"GET", subscribe}, 20s, 1); });
+    EXPECT_EQ(held.wait_for(300ms), std::future_status::timeout) << "answered at once";
+    servers.stopHolding();
+    EXPECT_EQ(held.get().body, R"({"cursor":"0","messages":[]})");
 }
 
 TEST(Sockets, TheProgramWritesItsSettingsServesLocalhostAndStopsOnSigterm) {
