@@ -5,11 +5,54 @@ namespace test {
 
 namespace {
 
+using testing::AllOf;
+using testing::Each;
+using testing::Ge;
+using testing::Le;
+
+// A save travels alone, or batched with analytics.
+constexpr std::array SAVE_PATHS = {"/models/set", "/saveAndTrack"};
+
+Json goalAt(int id, double count) {
+    return {{"currentGoalId", id}, {"currentGoalCount", count}};
+}
+
+// Each save that the server takes from then on, with the moment when it took it.
+class SaveLog {
+public:
+    struct Taken {
+        Millis at;
+        Json save;
+    };
+
+    explicit SaveLog(Game& game) {
+        for (const auto* path : SAVE_PATHS) {
+            // The network may outlive the log.
+            game.network->script(path, [taken = this->taken, &game](const HttpMessage& message) {
+                const Answer answer = game.servers.serve(message);
+                taken->push_back({game.clock->elapsed(), game.servers.saveOf(game.me)});
+                return answer;
+            });
+        }
+    }
+
+    const std::vector<Taken>& saves() const { return *taken; }
+
+    // The times between one save and the next, in milliseconds.
+    std::vector<int64_t> gaps() const {
+        std::vector<int64_t> times;
+        for (size_t index = 1; index < taken->size(); ++index) {
+            times.push_back(((*taken)[index].at - (*taken)[index - 1].at).count());
+        }
+        return times;
+    }
+
+private:
+    Ptr<std::vector<Taken>> taken = std::make_shared<std::vector<Taken>>();
+};
+
 class Save : public GameTest {
 protected:
-    // A save travels alone, or batched with analytics.
-    static constexpr std::array SAVE_PATHS = {"/models/set", "/saveAndTrack"};
-
     size_t savesSent() const { return network->sent(SAVE_PATHS[0]).size() + network->sent(SAVE_PATHS[1]).size(); }
 };
 
@@ -60,6 +103,46 @@ TEST_F(Save, TheFirstSaveWaitsForWondersAndGoalsAndKeepsUnknownWonders) {
     ASSERT_THAT(saves, SizeIs(1));
     EXPECT_EQ(saves[0]["wonders"], (Json{caught, unknown}));
     EXPECT_EQ(saves[0]["goalsData14"], goal);
+}
+
+TEST_F(Save, TapsAndLuckAreSavedAtMostEveryTwoSecondsAndTheLatestFollows) {
+    constexpr int64_t WINDOW = Millis(SaveManager::COALESCING_INTERVAL).count();
+    constexpr int64_t LATE = Millis(2 * FRAME).count();  // The frame that sends it and the one that serves it.
+    struct Case {
+        int goalId;
+        bool taps;  // Otherwise only the luck that flows in every tick.
+    };
+    launch();
+    for (const auto& [goalId, taps] : {Case{10, true}, Case{16, false}}) {
+        plantSave({{"goalsData14", goalAt(goalId, 0)}});
+        logIn();
+        serverSave();
+        advance(SaveManager::COALESCING_INTERVAL);
+        const SaveLog log(*this);
+        for (int step = 0; step < 50; ++step) {
+            if (taps) tap();
+            advance(100ms);
+        }
+        const double count = GoalsManager::currentGoalCount;
+        ASSERT_GT(count, 0);
+        EXPECT_THAT(log.saves().size(), AllOf(Ge(2), Le(3))) << goalId;
+        EXPECT_THAT(log.gaps(), Each(AllOf(Ge(WINDOW), Le(WINDOW + LATE)))) << goalId;
+
+        advance(SaveManager::COALESCING_INTERVAL);
+        EXPECT_GE(toNumber(log.saves().back().save["goalsData14"]["currentGoalCount"]), count) << goalId;
+        if (taps) {
+            EXPECT_EQ(log.saves().size(), 4) << "and the last taps at the end of the window";
+        }
+
+        // A gift is saved at once, in the middle of a window.
+        const size_t before = log.saves().size();
+        tap();
+        send(CLOVER, zorod());
+        runFrames(2);
+        ASSERT_EQ(log.saves().size(), before + 1) << goalId;
+        EXPECT_EQ(log.saves().back().save["totalGiftsSent"], ProfileManager::totalGiftsSent());
+        GameManager::logout();
+    }
 }
 
 TEST_F(Save, TheTimerSavesEveryThirtySecondsFromTheLastSave) {
@@ -201,6 +284,60 @@ TEST_F(Save, TheDevelopersResetIsSavedWhole) {
     EXPECT_EQ((Json{save["levelInt"], save["prestige"], save["luck"]}), (Json{1, 0, 0}));
     EXPECT_THAT(save["wonders"], IsEmpty());
     EXPECT_THAT(save["friends"], IsEmpty());
+}
+
+// A new player taps ten times a second for a quarter of an hour with a goal of taps, then as long with a goal of
+// luck, and the game is killed.
+TEST(LongSave, HalfAnHourOfTapsThenLuckSavesEveryTwoSecondsAndLosesNothingAcknowledged) {
+    constexpr Millis STEP = 100ms;
+    constexpr Millis HALF = 15min;
+    const Path notes = testFolder() / "acknowledged";
+    inOwnProcess([&] {
+        Game game;
+        game.network->recording = false;
+        game.startWith({{"goalsData14", goalAt(10, 0)}});
+        const SaveLog log(game);
+        std::vector<double> luckHeld;  // At each step.
+        for (Millis played = 0ms; played < 2 * HALF; played += STEP) {
+            if (played == HALF) {
+                // As a start from a save at that goal does.
+                GoalsManager::setSavedGoalsProgress(goalAt(16, 0));
+                GoalsManager::init();
+            }
+            game.tap();
+            game.advance(STEP, STEP);
+            luckHeld.push_back(ProfileManager::luck());
+        }
+        EXPECT_EQ(GoalsManager::currentGoal->type, GoalsManager::GOAL_TYPE_EARN_LUCK);
+        EXPECT_GE(log.saves().size(), 2 * HALF / SaveManager::COALESCING_INTERVAL * 9 / 10) << "it kept saving";
+        EXPECT_THAT(log.gaps(), Each(Ge(Millis(SaveManager::COALESCING_INTERVAL).count())));
+
+        // A kill loses at most the last two seconds.
+        const Json acknowledged = game.servers.saveOf(game.me);
+        const size_t stepsLost = (SaveManager::COALESCING_INTERVAL + 2 * STEP) / STEP;
+        EXPECT_GE(toNumber(acknowledged["luck"]), luckHeld[luckHeld.size() - 1 - stepsLost]);
+        ASSERT_FALSE(files::writeObject(notes, acknowledged));
+    });
+    inOwnProcess([&] {
+        const Json acknowledged = files::readObject(notes).value();
+        Game game({.runtime = {.startTime = ManualClock::DEFAULT_START + Millis(1h).count()}});
+        game.launch();
+        ASSERT_EQ(game.shell.screen, "homeScreen");
+        const Json restored = game.saveNow();
+        // Besides those, the goal of luck stood complete, so it is passed over, and the bot's unset gift times
+        // read as a first gift.
+        const std::set<std::string> changing = {"timestamp", "meta", "goalsData14", "friends"};
+        for (const auto& [key, value] : acknowledged.items()) {
+            if (!changing.contains(key)) {
+                EXPECT_EQ(restored[key], value) << key;
+            }
+        }
+        EXPECT_EQ(acknowledged["goalsData14"], goalAt(16, 21'000));
+        EXPECT_EQ(restored["goalsData14"], goalAt(17, 0));
+        for (const auto* key : {"gifts", "passiveGifts", "maxGiftReceivedIndex"}) {
+            EXPECT_EQ(restored["friends"][0][key], acknowledged["friends"][0][key]) << key;
+        }
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "logic/managers/app/SaveManager.h"
 
+#include <optional>
+
 #include "kivsdk/Kiv.h"
 #include "kivsdk/anes/KivANEManager.h"
 #include "kivsdk/anes/interfaces/IDeviceIdProvider.h"
@@ -37,6 +39,9 @@ bool started = false;
 bool saving = false;
 bool saveWaiting = false;
 int holds = 0;
+// When the last save went out, and the save that `saveSoon` put off until `COALESCING_INTERVAL` after it.
+std::optional<Millis> lastSentAt;
+ScheduledCall saveDue;
 
 Future<Json> switchSession() {
     const std::string deviceId = SaveManager::deviceIdForSession();
@@ -119,6 +124,8 @@ void SaveManager::reset() {
     session = nullptr;
     saveTimer.stop();
     initiated = started = saving = saveWaiting = false;
+    saveDue.cancel();
+    lastSentAt.reset();
 }
 
 void SaveManager::save(bool fromTimer) {
@@ -127,9 +134,22 @@ void SaveManager::save(bool fromTimer) {
     if (saveWaiting) return;
 
     saving = true;
+    lastSentAt = loop().clock().elapsed();
     TrackingManager::preSave();
     if (!fromTimer && saveTimer.running()) saveTimer.restart();
     Kiv::accountService().updateMe(SaveObject::write()).onSuccess(session, onSaved).onError(session, onSaveFailed);
+}
+
+void SaveManager::saveSoon() {
+    // The save that is due already will carry this change too.
+    if (!session || saveDue.pending()) return;
+    const Millis now = loop().clock().elapsed();
+    if (!lastSentAt || now - *lastSentAt >= COALESCING_INTERVAL) {
+        save();
+    } else {
+        // Asks again when the time is up, since another save may have gone out meanwhile.
+        saveDue = loop().at(*lastSentAt + COALESCING_INTERVAL, {session, saveSoon});
+    }
 }
 
 void SaveManager::sendWaitingSave() {

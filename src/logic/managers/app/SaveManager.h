@@ -4,6 +4,7 @@
 
 #include "kivsdk/utils/func/Future.h"
 #include "logic/Prelude.h"
+#include "platform/core/Clock.h"
 
 namespace logic {
 
@@ -11,6 +12,8 @@ namespace logic {
 class SaveManager {
 public:
     static constexpr auto FIX_CORRUPTED_DATA_FLAG_NAME = "corruptedZorodCountFixed_c";
+    // The least time between the saves that `saveSoon` sends: each tap and each tick of luck may ask for one.
+    static constexpr Millis COALESCING_INTERVAL = 2s;
 
     // Makes saves wait while it lives, so that a change of many steps is never saved half done.
     class Hold {
@@ -33,6 +36,9 @@ public:
     // Does nothing outside a game session. While a save is in flight, or the session is still restoring its
     // state, the request is remembered and one save follows.
     static void save(bool fromTimer = false);
+    // For changes that come many a second. Saves now when no save has gone out for `COALESCING_INTERVAL`,
+    // otherwise once that time is up, with all that changed meanwhile.
+    static void saveSoon();
     // Sends the save that had to wait, if there is one and it can go now.
     static void sendWaitingSave();
     // Whether a save is in flight. One that had to wait follows it without a gap.

@@ -1,5 +1,7 @@
 #include "logic/managers/game/GoalsManager.h"
 
+#include <set>
+
 #include "logic/assets/Embeds.h"
 #include "logic/managers/app/SaveManager.h"
 #include "logic/managers/game/FriendsManager.h"
@@ -54,6 +56,15 @@ void announceAndSave() {
     SaveManager::save();
 }
 
+// Taps and luck are reported many times a second, so their saves are spread out. The luck rate and gift points
+// change with a gift, whose own save carries them at once.
+bool isReportedOften(std::string_view type) {
+    static const std::set<std::string_view> OFTEN = {GoalsManager::GOAL_TYPE_LUCK_BUTTON,
+                                                     GoalsManager::GOAL_TYPE_EARN_LUCK,
+                                                     GoalsManager::GOAL_TYPE_EARN_LPS, GoalsManager::GOAL_TYPE_EARN_GP};
+    return OFTEN.contains(type);
+}
+
 }  // namespace
 
 void GoalsManager::setSavedGoalsProgress(const Json& data) {
@@ -93,7 +104,12 @@ void GoalsManager::setGoalActionComplete(std::string_view type, double count, bo
     if (!currentGoal || currentGoal->type != type) return;
     if (incremental) count += countFromState(type).value_or(currentGoalCount);
     currentGoalCount = std::min<double>(std::max(0.0, count), currentGoal->count);
-    announceAndSave();
+    goalStateChange.dispatch();
+    if (isReportedOften(type)) {
+        SaveManager::saveSoon();
+    } else {
+        SaveManager::save();
+    }
 }
 
 double GoalsManager::remainingCount() {
