@@ -28,6 +28,8 @@ constexpr Limit LIMITS[] = {
     {"sprites_vs_raw_batch", 1.1, "5,000 moving sprites against one hand-written batch (wall time)"},
     {"home_script_ms_p99", 2, "a frame of home with 500 friends and 10 taps a second (CPU time)"},
     {"home_draw_calls", 30, "the same scene, median"},
+    {"home_saves", 40, "saves that the same scene's 70 s send"},
+    {"home_save_frame_ms", 1.5, "the same scene's frames that send a save, median (CPU time)"},
     {"scroll_500_vs_20", 1.2, "a frame of scrolling 500 friends, against 20 (CPU time)"},
     {"launch_overhead_ms", 500, "process start to home, less the start-up's fixed waits (wall time)"},
     {"memory_over_empty_mb", 120, "resident after visiting every screen, above an empty window"},
