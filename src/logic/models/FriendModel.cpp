@@ -83,25 +83,27 @@ void FriendModel::setGameData(const Json& record) {
     _history.setGameData(member(record, "gifts"), fb_id == FriendBotModel::ZOROD_ID);
 }
 
+// Every save writes one for each friend with a history. Its fields go straight into their places: a list of
+// pairs would copy each value twice and look each key up among those before it.
 Json FriendModel::getSaveObject() const {
-    Json record = {
-        {"fb_id", fb_id},
-        {"lastItemSentTimestamp", lastItemSentTimestamp},
-        {"lastItemReceivedTimestamp", lastItemReceivedTimestamp},
-        {"lastChallengeSentTimestamp", lastChallengeSentTimestamp},
-        {"lastChallengeReceivedTimestamp", lastChallengeReceivedTimestamp},
-        {"gifts", nullptr},
-        {"dailyBoostTimestamp", dailyBoostTimestamp},
-        {"maxGiftReceivedIndex", maxGiftReceivedIndex},
-        {"missingGiftReceivedIndexes", missingGiftReceivedIndexes},
-        {"hiddenFromHomeList", _hiddenFromHomeList},
-        {"isInvitable", isInvitable},
-        {"firstName", firstname},
-        {"lastName", lastname},
-    };
-    if (isSmartMatchFriend) record["isSmartMatchFriend"] = true;
-    // Last, because an object that grows copies all that it holds.
-    record["gifts"] = getGiftsSaveModel();
+    constexpr size_t FIELDS = 14;
+    Json record = Json::object();
+    auto& fields = record.get_ref<Json::object_t&>();
+    fields.reserve(FIELDS);
+    fields.emplace_back("fb_id", fb_id);
+    fields.emplace_back("lastItemSentTimestamp", lastItemSentTimestamp);
+    fields.emplace_back("lastItemReceivedTimestamp", lastItemReceivedTimestamp);
+    fields.emplace_back("lastChallengeSentTimestamp", lastChallengeSentTimestamp);
+    fields.emplace_back("lastChallengeReceivedTimestamp", lastChallengeReceivedTimestamp);
+    fields.emplace_back("gifts", getGiftsSaveModel());
+    fields.emplace_back("dailyBoostTimestamp", dailyBoostTimestamp);
+    fields.emplace_back("maxGiftReceivedIndex", maxGiftReceivedIndex);
+    fields.emplace_back("missingGiftReceivedIndexes", missingGiftReceivedIndexes);
+    fields.emplace_back("hiddenFromHomeList", _hiddenFromHomeList);
+    fields.emplace_back("isInvitable", isInvitable);
+    fields.emplace_back("firstName", firstname);
+    fields.emplace_back("lastName", lastname);
+    if (isSmartMatchFriend) fields.emplace_back("isSmartMatchFriend", true);
     return record;
 }
 

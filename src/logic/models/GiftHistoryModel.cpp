@@ -25,8 +25,15 @@ void GiftHistoryModel::load(const TierCounts& savedReceived, const TierCounts& s
     if (std::ranges::max(_received) > 0) gift->setHasBeenOwnedAtLeastOnce(true);
 }
 
+// Written for each gift of each friend at every save, so its fields go straight into their places.
 Json GiftHistoryModel::getSaveObject() const {
-    return {{"id", giftId}, {"sent", writeTierCounts(_sent)}, {"received", writeTierCounts(_received)}};
+    Json entry = Json::object();
+    auto& fields = entry.get_ref<Json::object_t&>();
+    fields.reserve(3);
+    fields.emplace_back("id", giftId);
+    fields.emplace_back("sent", writeTierCounts(_sent));
+    fields.emplace_back("received", writeTierCounts(_received));
+    return entry;
 }
 
 void GiftHistoryModel::storeReceived(int tier, int count) {
