@@ -66,6 +66,14 @@ int foldJournal(void*, sqlite3* connection, const char* database, int) {
     return SQLITE_OK;
 }
 
+// The first statement of the set-up writes the first page of a new database, and SQLite deletes the journal and the
+// index beside a database only when it closes it. An empty file beside either of them has lost all that it held.
+bool wasEmptied(const Path& file) {
+    std::error_code error;
+    const bool empty = std::filesystem::file_size(file, error) == 0 && !error;
+    return empty && (files::exists(file.string() + "-wal") || files::exists(file.string() + "-shm"));
+}
+
 }  // namespace
 
 Database::Database(const Path& file) : connection(open(file), sqlite3_close) {
@@ -75,7 +83,7 @@ Database::Database(const Path& file) : connection(open(file), sqlite3_close) {
     }
     // Writing to a damaged file could destroy what can still be rescued from it. Closing would copy what the
     // journal holds into it, and delete the journal.
-    if (toText(member(first("PRAGMA quick_check(1)"), "quick_check")) != "ok") {
+    if (wasEmptied(file) || toText(member(first("PRAGMA quick_check(1)"), "quick_check")) != "ok") {
         fail("the database is damaged");
         if (connection) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return;

@@ -220,6 +220,7 @@ TEST(Sockets, AfterAKillDamageToOneFileCostsAtMostTheLastSaveOrStopsTheStart) {
         for (size_t at = 0; at < bytes.size(); at += 61) bytes[at] = char(bytes[at] ^ 0x5a);
     };
     const Damage noise = [](std::string& bytes) { bytes.assign(64 << 10, 'n'); };
+    const Damage emptied = [](std::string& bytes) { bytes.clear(); };
     const Damage middlePageZeroed = [](std::string& bytes) {
         constexpr size_t PAGE = 4096;
         bytes.replace(bytes.size() / 2 / PAGE * PAGE, PAGE, PAGE, '\0');
@@ -251,6 +252,7 @@ TEST(Sockets, AfterAKillDamageToOneFileCostsAtMostTheLastSaveOrStopsTheStart) {
         {between, DATABASE, half},
         {between, DATABASE, garbled},
         {between, DATABASE, middlePageZeroed},
+        {between, DATABASE, emptied},
         {between, INDEX, zeroed},
         {between, INDEX, garbled},
         {duringAWrite, JOURNAL, half},
