@@ -59,8 +59,9 @@ Json readRow(sqlite3_stmt* statement) {
 
 // Runs after each commit, before the answer: the main file then holds every answered write, and the emptied journal
 // at most the write under way. SQLite skips a damaged journal without a word, and a journal that kept commits already
-// copied could lay their older pages over newer ones. A checkpoint that fails, because another program reads the
-// file, leaves the write in the journal, and the next commit tries again.
+// copied could lay their older pages over newer ones. While another program reads the file, the checkpoint waits for
+// it as for a lock. If it still cannot finish, the write is answered from the journal alone, where damage can cost it
+// until a later commit copies it over.
 int foldJournal(void*, sqlite3* connection, const char* database, int) {
     sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return SQLITE_OK;
