@@ -145,6 +145,28 @@ TEST_F(Save, TapsAndLuckAreSavedAtMostEveryTwoSecondsAndTheLatestFollows) {
     }
 }
 
+// The save that the luck put off goes as the game leaves the foreground: in the background nothing moves, and
+// nothing is sent.
+TEST_F(Save, TheLuckThatWaitsForItsSaveIsSavedOnLeavingAndNothingInTheBackground) {
+    startWith({{"goalsData14", goalAt(16, 0)}});
+    ProfileManager::meModel->setLps(50);
+    advance(2s);
+    saveNow();
+    advance(1s);
+    const SaveLog log(*this);
+    loop().setActive(false);
+    const double luck = ProfileManager::luck();
+    EXPECT_EQ(toNumber(serverSave()["luck"]), luck);
+    const size_t onLeaving = log.saves().size();
+    EXPECT_EQ(onLeaving, 1);
+
+    advance(10s);
+    EXPECT_EQ(log.saves().size(), onLeaving) << "in the background";
+    loop().setActive(true);
+    advance(SaveManager::COALESCING_INTERVAL);
+    EXPECT_GT(toNumber(serverSave()["luck"]), luck) << "and the luck after the return";
+}
+
 TEST_F(Save, TheTimerSavesEveryThirtySecondsFromTheLastSave) {
     start();
     advance(20s);

@@ -115,9 +115,15 @@ void SaveManager::activate() {
 }
 
 void SaveManager::deactivate() {
-    if (!started) return;
-    Logger::info("stopping saveTimer");
-    saveTimer.stop();
+    if (started) {
+        Logger::info("stopping saveTimer");
+        saveTimer.stop();
+    }
+    // The taps and luck whose save was put off go as the game leaves, not later from the background.
+    if (saveDue.pending()) {
+        saveDue.cancel();
+        save();
+    }
 }
 
 void SaveManager::reset() {

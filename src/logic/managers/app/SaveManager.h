@@ -30,6 +30,7 @@ public:
     // Starts the automatic saves.
     static void start();
     static void activate();
+    // Stops the automatic saves, and sends at once the save that `saveSoon` put off.
     static void deactivate();
     static void reset();
 
