@@ -55,6 +55,18 @@ std::string substring(std::string_view text, size_t start, size_t count) {
     return encode(characters.substr(std::min(start, characters.size()), count));
 }
 
+std::vector<size_t> clusterStarts(std::u32string_view characters) {
+    std::vector<size_t> starts;
+    utf8proc_int32_t state = 0;
+    for (size_t index = 0; index < characters.size(); ++index) {
+        if (index == 0 || utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(characters[index - 1]),
+                                                           static_cast<utf8proc_int32_t>(characters[index]), &state)) {
+            starts.push_back(index);
+        }
+    }
+    return starts;
+}
+
 std::string toUpper(std::string_view text) {
     return mapped(text, utf8proc_toupper);
 }

@@ -13,6 +13,9 @@ std::string encode(std::u32string_view characters);
 
 size_t length(std::string_view text);
 std::string substring(std::string_view text, size_t start, size_t count = std::string::npos);
+// Where each cluster that a reader takes for one character begins, such as a letter with its accents or an emoji
+// with its modifiers: ascending indexes, the first 0 unless the text is empty.
+std::vector<size_t> clusterStarts(std::u32string_view characters);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 std::string trim(std::string_view text);

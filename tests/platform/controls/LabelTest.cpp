@@ -48,6 +48,8 @@ TEST_F(FittedLabels, TheCutIsTheLongestStartThatFitsWithItsDots) {
         "Zoë Łukasz Ærøskøbing Šťastný",
         "Ame\u0301lie" + std::string(40, ' ') + "A\u0301\u0301\u0301\u0301\u0301\u0301",
         "漢字🎁かなカナ",
+        // A selector narrows the wide blank before it, which the font lacks.
+        "Yuki\u3000\uFE0F\u3000\uFE0FTanaka",
         "\xFF\xC3 bad \x01\x02",
         "Jo      \nAnn Lee",
         "Wwwwwwwwwwwwwwwwwww   \r\n   x\n\n  Jo Ann  ",

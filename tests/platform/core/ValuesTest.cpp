@@ -62,6 +62,10 @@ TEST(Text, WorksOnCharacters) {
     EXPECT_EQ(text::length("Zoé\xFF"), 4);
     EXPECT_EQ(text::substring("Élodie", 0, 2), "Él");
     EXPECT_EQ(text::substring("ab", 5), "");
+    using Starts = std::vector<size_t>;
+    EXPECT_EQ(text::clusterStarts(U"Zoe\u0308\r\n\U0001F469\u200D\U0001F467\U0001F1EB\U0001F1F7!"),
+              (Starts{0, 1, 2, 4, 6, 9, 11}));
+    EXPECT_EQ(text::clusterStarts(U""), Starts{});
     EXPECT_EQ(text::toUpper("cœur brisé"), "CŒUR BRISÉ");
     EXPECT_EQ(text::percentEncode("../é", "_-"), "%2E%2E%2F%C3%A9");
     EXPECT_EQ(text::percentEncode("a_b-c d", "_-"), "a_b-c%20d");
