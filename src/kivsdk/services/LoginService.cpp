@@ -201,8 +201,14 @@ LoginService::Login LoginService::loginWithFacebook(const std::string& emailToPa
 LoginService::Login LoginService::attempt(const char* method, const std::function<Future<Json>()>& fetchPlayer) {
     loggingIn.dispatch();
     Kiv::tracking().events().loginAttempt(method);
+    // The player that a logout has sent away must not come back in with an answer to an earlier request, such as a
+    // new login in the middle of the game that a logout overtook.
     return fetchPlayer()
-        .refine(this, &LoginService::completeLogin)
+        .refine(this,
+                [this, logoutsBefore = logouts](const Json& answer) {
+                    if (logouts != logoutsBefore) return Either<Ptr<KivMe>>::Left(KivSdkErrors::REQUEST_PURGED);
+                    return completeLogin(answer);
+                })
         .onSuccess(this, [method](const Ptr<KivMe>& me) { Kiv::tracking().events().loginSuccess(method, me->id()); })
         .onError(this, [method](const Error& error) { Kiv::tracking().events().loginError(method, error.text()); });
 }
@@ -217,6 +223,7 @@ Either<Ptr<KivMe>> LoginService::completeLogin(const Json& answer) {
 }
 
 Future<std::string> LoginService::logOut() {
+    ++logouts;
     const auto me = Kiv::me();
     if (!me) {
         loggedOut.dispatch();

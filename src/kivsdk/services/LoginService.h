@@ -34,7 +34,8 @@ public:
     // `expectedAccountId` is a Facebook id. An empty text is none.
     Login loginWithFacebook(const std::string& emailToPair = {}, const std::string& expectedAccountId = {});
 
-    // Forgets the player at once, and succeeds with their id when the backend has been told.
+    // Forgets the player at once, and succeeds with their id when the backend has been told. A login under way then
+    // fails with "REQUEST_PURGED" rather than bring a player in after the logout.
     Future<std::string> logOut();
     Future<Json> sendResetPasswordForEmail(const std::string& email);
 
@@ -55,6 +56,9 @@ private:
     // Announces and tracks an attempt, and logs in with the player record that `fetchPlayer` brings.
     Login attempt(const char* method, const std::function<Future<Json>()>& fetchPlayer);
     Either<Ptr<KivMe>> completeLogin(const Json& answer);
+
+    // Logouts begun so far, so that an attempt knows whether one came while it was under way.
+    uint64_t logouts = 0;
 };
 
 }  // namespace kivsdk

@@ -64,6 +64,41 @@ TEST_F(LoginTest, AnAnswerWithoutUserSetsNoPlayer) {
     EXPECT_TRUE(Outcome(login().isUserLoggedIn()).succeeded());
 }
 
+// A Facebook that answers who is logged in only when asked to.
+struct SlowFacebook : FakeFacebook {
+    void getMyUserInfo(Callback<Json> callback, const Texts&) override { waiting.push_back(callback); }
+    void answer() {
+        for (const auto& callback : std::exchange(waiting, {})) callback(me);
+    }
+    std::vector<Callback<Json>> waiting;
+};
+
+TEST_F(LoginTest, ALogoutEndsTheLoginsUnderWayWhateverStepTheyHaveReached) {
+    const auto slowFacebook = make<SlowFacebook>();
+    slowFacebook->me = {{"id", "42"}};
+    anes->setFacebook(slowFacebook);
+    network->script("/authenticate", R"({"id": 7, "authToken": "t"})");
+    int announced = 0;
+    login().loggedIn.add(unowned, [&announced] { ++announced; });
+
+    const auto beforeTheServer = login().loginWithFacebook("", "42");
+    network->inject("/authenticate", {.delay = 1s}, 1);
+    const auto atTheServer = login().loginWithFacebook();
+    runFrames(2);
+    ASSERT_EQ(countSent("/authenticate"), 1u);
+    login().logOut();
+    slowFacebook->answer();
+    EXPECT_EQ(await(beforeTheServer).code(), "REQUEST_PURGED");
+    EXPECT_EQ(await(atTheServer).code(), "REQUEST_PURGED");
+    EXPECT_EQ(Kiv::me(), nullptr);
+    EXPECT_EQ(announced, 0);
+
+    const auto afterwards = login().loginWithFacebook("", "42");
+    slowFacebook->answer();
+    EXPECT_EQ(await(afterwards).value()->id(), "7");
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(LoginTest, SingleSignOnCredentialsBecomeAnAccountAndFollowThePlayer) {
     network->script("/device/init", R"({"accounts": {"x": {"userId": "old", "lastConnectionTime": 5,
         "firstName": "Bob", "facebookId": "42", "appIds": ["Tessivo"], "loginMethods": ["Password"]}}})");
