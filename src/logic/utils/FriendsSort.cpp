@@ -9,6 +9,22 @@ namespace logic {
 
 namespace {
 
+// Names are ordered as UTF-16 text, where a character above U+FFFF sorts before U+E000 to U+FFFF, unlike in UTF-8.
+std::u16string utf16(std::string_view text) {
+    constexpr char32_t FIRST_BEYOND_BMP = 0x10000;
+    std::u16string units;
+    for (char32_t character : text::decode(text)) {
+        if (character < FIRST_BEYOND_BMP) {
+            units.push_back(static_cast<char16_t>(character));
+        } else {
+            character -= FIRST_BEYOND_BMP;
+            units.push_back(static_cast<char16_t>(0xD800 + (character >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (character & 0x3FF)));
+        }
+    }
+    return units;
+}
+
 std::vector<FriendGroup> groupByInitial(const FriendList& sorted) {
     std::vector<FriendGroup> groups;
     for (const auto& person : sorted) {
@@ -40,7 +56,11 @@ std::vector<FriendGroup> FriendsSort::getAllFriends() {
 }
 
 void FriendsSort::sortByFirstName(FriendList& friends) {
-    std::ranges::stable_sort(friends, {}, &FriendModel::firstname);
+    std::vector<std::pair<std::u16string, Ptr<FriendModel>>> keyed;
+    keyed.reserve(friends.size());
+    for (auto& person : friends) keyed.emplace_back(utf16(person->firstname), std::move(person));
+    std::ranges::stable_sort(keyed, {}, &decltype(keyed)::value_type::first);
+    std::ranges::transform(keyed, friends.begin(), [](auto& entry) { return std::move(entry.second); });
 }
 
 void FriendsSort::sortByLastInteraction(FriendList& friends) {

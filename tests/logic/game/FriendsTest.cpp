@@ -1,6 +1,7 @@
 #include "Rules.h"
 #include "logic/managers/app/StorageManager.h"
 #include "logic/utils/FriendsSort.h"
+#include "platform/core/Text.h"
 #include "support/kivsdk/Outcome.h"
 
 namespace test {
@@ -134,6 +135,40 @@ TEST_F(Friends, ListsAreGroupedForTheScreens) {
               L("invite_facebook_list") + ": Ka Kb Kc Kd Ke Kf Kg Kh Ki Kj; A: Alex Anna; Z: Zoe; ");
     EXPECT_EQ(FriendsSort::getAllFriends().back().header, "É");
     EXPECT_EQ(byId("token Zoe Ann Day")->lastname, "Ann");
+}
+
+TEST_F(Friends, FirstNamesAreOrderedAsUtf16Text) {
+    // In UTF-16, though not in UTF-8, a character above U+FFFF comes before U+E000 to U+FFFF.
+    const std::vector<std::pair<std::string, std::string>> sorted = {
+        {"1", "Ab"},    {"2", "Ada"},  {"3", "Ada"},          {"4", "Bob"},   {"5", "bob"},     {"6", "Émile"},
+        {"7", "Ωmega"}, {"8", "中文"}, {"9", "\U0001D49Cna"}, {"10", "😀Joy"}, {"11", "\uE000"}, {"12", "Ｚed"},
+    };
+    FriendList friends;
+    for (const auto index : {12, 10, 6, 2, 11, 4, 9, 3, 8, 1, 7, 5}) {
+        const auto& [id, name] = sorted.at(index - 1);
+        friends.push_back(make<FriendModel>(FriendModel::playerRecord(id, name, "Lee")));
+    }
+    FriendsSort::sortByFirstName(friends);
+    for (size_t index = 0; index < sorted.size(); ++index) {
+        EXPECT_EQ(friends.at(index)->fb_id, sorted[index].first) << sorted[index].second;
+    }
+
+    // Below U+D800 the two orders agree, so no list of such names moves.
+    std::erase_if(friends,
+                  [](const auto& person) { return platform::text::decode(person->firstname).at(0) >= 0xD800; });
+    FriendList byBytes = friends;
+    std::ranges::reverse(friends);
+    std::ranges::reverse(byBytes);
+    FriendsSort::sortByFirstName(friends);
+    std::ranges::stable_sort(byBytes, {}, &FriendModel::firstname);
+    EXPECT_EQ(friends, byBytes);
+
+    servers.account("Ｚed Fox");
+    servers.account("😀Joy Day");
+    servers.account("Bob Ray");
+    start();
+    EXPECT_EQ(outline(FriendsSort::getZindyFriends()), "-: Bob Zorod 😀Joy Ｚed; ");
+    EXPECT_EQ(outline(FriendsSort::getAllFriends()), "B: Bob; Z: Zorod; 😀: 😀Joy; Ｚ: Ｚed; ");
 }
 
 TEST_F(Friends, AFriendsLevelFollowsTheServerEveryMinute) {
