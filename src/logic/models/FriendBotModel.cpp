@@ -143,7 +143,8 @@ void FriendBotModel::updatePassiveGifts(UtcMillis nowMs) {
 
     const size_t first =
         passiveRepeat ? std::min(passiveGifts.size(), passiveIntervals.size() - 1) : passiveGifts.size();
-    UtcMillis due = passiveGifts.empty() ? now : passiveGifts.back().timestamp;
+    // The first position counts from now: at the start, and for every gift of a schedule that repeats one interval.
+    UtcMillis due = first == 0 ? now : passiveGifts.back().timestamp;
     // The next gift is scheduled in any case; those missed while the app was closed are caught up with it.
     for (size_t position = first; position < passiveIntervals.size(); ++position) {
         due = secondsAfter(due, passiveIntervals[position]);

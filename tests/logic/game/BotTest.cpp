@@ -29,6 +29,27 @@ TEST_F(Bot, PassiveGiftsKeepToTheirScheduleAndAreCaughtUp) {
     EXPECT_EQ(offered(), 9) << "ten in all";
 }
 
+TEST_F(Bot, ARepeatingBotWithOneIntervalCountsEachGiftFromNow) {
+    start();
+    const Json passive = {{"repeat", true}, {"intervals", {60}}};
+    const auto bot = make<FriendBotModel>(Json{
+        {"id", "2"}, {"first_name", "Ada"}, {"last_name", ""}, {"behaviors", {{"gift_send", {{"passive", passive}}}}}});
+    // The gifts that fell due since the last look, opened at once.
+    const auto newlyDueAt = [&, start = DateTimeUtils::getNowUTCMilliseconds()](Millis time) -> size_t {
+        bot->updatePassiveGifts(start + time.count());
+        const auto bundle = bot->getPendingBundle(start + time.count());
+        if (!bundle) return 0;
+        bot->setGiftsAsOpened(*bundle);
+        return bundle->gifts.size();
+    };
+    EXPECT_EQ(newlyDueAt(0s), 0);
+    EXPECT_EQ(newlyDueAt(60s), 1);
+    EXPECT_EQ(newlyDueAt(1000s), 1) << "only the gift of 120 s waited through the absence";
+    EXPECT_EQ(newlyDueAt(1001s), 0);
+    EXPECT_EQ(newlyDueAt(1059s), 0);
+    EXPECT_EQ(newlyDueAt(1060s), 1);
+}
+
 TEST_F(Bot, AGiftIsAnsweredInKindAndAChallengeWithAnItem) {
     startWith({{"levelInt", 6}});
     send(HORSESHOE, zorod());
