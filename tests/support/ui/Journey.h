@@ -4,7 +4,8 @@
 
 namespace test {
 
-// The fixture of tests that play the game. For another device, or a restart, make a `Player` in a plain test.
+// The fixture of tests that play the game. A fixture made from it can hand it another device; for a restart, make a
+// `Player` in a plain test.
 //
 //     TEST_F(Journey, AGiftToTheBotIsAnswered) {
 //         player.signInWith({.luck = 500});
@@ -13,13 +14,15 @@ namespace test {
 //     }
 class Journey : public testing::Test {
 protected:
+    explicit Journey(const Device& device = {}) : player(device) {}
+
     Player player;
 };
 
 // The fixture of tests that put single views on an empty stage, with the game's assets but no game running.
 class ViewTest : public testing::Test, public Player {
 protected:
-    ViewTest() { loadAssets(); }
+    explicit ViewTest(const Device& device = {}) : Player(device) { loadAssets(); }
 };
 
 }  // namespace test
