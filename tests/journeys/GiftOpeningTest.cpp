@@ -1,3 +1,4 @@
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/game/ChallengesManager.h"
 #include "logic/managers/game/FriendBotsManager.h"
 #include "logic/managers/game/GameManager.h"
@@ -25,6 +26,8 @@ using Card = GiftsOpeningRecapViewItem;
 
 class Opening : public Journey {
 protected:
+    using Journey::Journey;
+
     void receive(const std::string& giftId, int count = 1) {
         player.servers.sendGifts(sender, player.me, giftId, count);
     }
@@ -54,6 +57,16 @@ protected:
 
     StandIn::Account sender = player.servers.account("Bob Ray");
 };
+
+class OpeningInFrench : public Opening {
+protected:
+    OpeningInFrench() : Opening({.french = true}) {}
+};
+
+// The phoenix egg's card is headed with the first phoenix's name in the player's language.
+std::string phoenixTitle() {
+    return LocalizationManager::localeID() == "fr_FR" ? "Phénix" : "Phoenix";
+}
 
 TEST_F(Opening, ABundleOfMoreThanTwentyGiftsShowsOneCardForEachCollectible) {
     receive("1001", 12);
@@ -241,6 +254,7 @@ TEST_F(Opening, ThePhoenixEggCanWaitAndHatchesOnce) {
     player.signInWith({.luck = 1e9, .level = 50});
     openBundle();
     player.expectScreen<PhoenixEggOverlayView>("phoenix-egg", 1500ms);
+    EXPECT_EQ(player.waitForText(phoenixTitle())->text(), phoenixTitle());
     player.tap(player.center());
     EXPECT_TRUE(player.sees(L("phoenix_egg_2")));
     player.tap(L("phoenix_egg_3"));
@@ -259,6 +273,14 @@ TEST_F(Opening, ThePhoenixEggCanWaitAndHatchesOnce) {
     EXPECT_EQ(ProfileManager::levelInt(), 1);
     EXPECT_TRUE(GiftsManager::pendingGiftsBundles.empty());
     player.shot("phoenix-hatched");
+}
+
+TEST_F(OpeningInFrench, ThePhoenixEggIsHeadedWithTheFrenchName) {
+    player.signInWith({.luck = 1e9, .level = 50});
+    openBundle();
+    player.expectScreen<PhoenixEggOverlayView>("phoenix-egg", 1500ms);
+    EXPECT_TRUE(player.sees("Phénix"));
+    EXPECT_FALSE(player.sees("Phoenix"));
 }
 
 }  // namespace

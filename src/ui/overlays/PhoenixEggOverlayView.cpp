@@ -22,7 +22,7 @@ PhoenixEggOverlayView::PhoenixEggOverlayView() : OverlayView(0x2E5D66, 0x302D57)
 
 void PhoenixEggOverlayView::init() {
     PopupManager::showPopup({.contentImage = Assets::getImage("phoenix_egg_big"),
-                             .titleHtmlText = "Phoenix",
+                             .titleHtmlText = L("phoenix_egg_title"),
                              .primaryHtmlText = L("phoenix_egg_1"),
                              .secondaryHtmlText = L("phoenix_egg_2"),
                              .closeOntouch = false});
