@@ -15,6 +15,11 @@ namespace {
 
 using GiftingViews = ViewTest;
 
+class GiftingViewsInFrench : public ViewTest {
+protected:
+    GiftingViewsInFrench() : ViewTest({.french = true}) {}
+};
+
 class FriendAtLevel : public FriendModel {
 public:
     explicit FriendAtLevel(int level, const std::string& id = "7")
@@ -37,15 +42,21 @@ std::string outline(const GiftShopGroups& shop) {
 
 // An outline written in English, as the shop titles its groups in the player's language.
 std::string inPlayersLanguage(const std::string& outline) {
-    return text::replaceAll(text::replaceAll(outline, "From ", L("gift_shop_from")), "Level", L("home_friend_level"));
+    if (LocalizationManager::localeID() != "fr_FR") return outline;
+    return text::replaceAll(text::replaceAll(outline, "From Level", "Dès le niveau"), "Level", "Niveau");
 }
 
-TEST_F(GiftingViews, TheShopEndsWithOneLockedGiftAndRecommendsByTheFriendsLevel) {
+std::vector<Ptr<GiftModel>> giftsAtLevels(std::initializer_list<int> levels) {
     std::vector<Ptr<GiftModel>> gifts;
-    for (const int level : {1, 1, 2, 4, 4, 6, 6}) {
+    for (const int level : levels) {
         gifts.push_back(make<ItemModel>(Json::object()));
         gifts.back()->levelMin = level;
     }
+    return gifts;
+}
+
+TEST_F(GiftingViews, TheShopEndsWithOneLockedGiftAndRecommendsByTheFriendsLevel) {
+    const auto gifts = giftsAtLevels({1, 1, 2, 4, 4, 6, 6});
     const struct {
         int player;
         int other;
@@ -65,6 +76,10 @@ TEST_F(GiftingViews, TheShopEndsWithOneLockedGiftAndRecommendsByTheFriendsLevel)
         EXPECT_EQ(shop.recommendedOffset, each.offset) << each.outline;
     }
     EXPECT_FALSE(GiftShopGroups(gifts, 4).recommendedOffset);
+}
+
+TEST_F(GiftingViewsInFrench, TheLockedGroupIsTitledAsOnePhrase) {
+    EXPECT_EQ(outline(GiftShopGroups(giftsAtLevels({1, 1, 3}), 1)), "Niveau 1 x2; Dès le niveau 3 x1; ");
 }
 
 TEST_F(GiftingViews, ALateDownloadDoesNotShowTheFormerFriendAsRecipient) {

@@ -2,6 +2,7 @@
 
 #include "logic/models/FriendModel.h"
 #include "logic/models/GiftModel.h"
+#include "platform/core/Text.h"
 #include "ui/renderers/GiftListItemRenderer.h"
 #include "ui/renderers/GiftsListHeaderRenderer.h"
 
@@ -17,7 +18,9 @@ bool isRecommended(const GiftModel& first, const GiftModel* next, int friendLeve
 }
 
 std::string groupTitle(int level, bool locked) {
-    return (locked ? L("gift_shop_from") : "") + L("home_friend_level") + " " + std::to_string(level);
+    const std::string number = std::to_string(level);
+    return locked ? text::replaceFirst(L("gift_shop_from_level"), "#level#", number)
+                  : L("home_friend_level") + " " + number;
 }
 
 }  // namespace
