@@ -1,3 +1,4 @@
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/game/FriendBotsManager.h"
 #include "logic/managers/game/FriendsManager.h"
 #include "logic/managers/game/GameManager.h"
@@ -36,6 +37,8 @@
 namespace test {
 namespace {
 
+using testing::MatchesRegex;
+
 constexpr auto CLOVER = "1001";
 constexpr auto HORSESHOE = "1002";
 constexpr auto LADYBUG = "1003";
@@ -50,6 +53,8 @@ std::string nameOf(const std::string& giftId) {
 
 class Gifting : public Journey {
 protected:
+    using Journey::Journey;
+
     void arriveWith(const SavedGame& save) {
         player.signInWith(save);
         player.holdWonders();
@@ -102,8 +107,25 @@ protected:
         });
     }
 
+    void useUpMatchesFor(Millis time) {
+        SmartMatchManager::smartMatchRenewalTimestamp = player.clock->wallTime() + time.count();
+        SmartMatchManager::setRemainingSmartMatchCount(0);
+    }
+
+    // The daily limit's countdown when the matches renew in 5 h 7 min and some seconds, as the player's language
+    // writes it.
+    static std::string countdownPattern() {
+        return LocalizationManager::localeID() == "fr_FR" ? "Les prochaines dans\n05 h 07 min [0-9]{2} s"
+                                                          : "New matches in\n05h 07m [0-9]{2}s";
+    }
+
     using Kinds = std::vector<std::string>;
     StandIn::Account bob = player.servers.account("Bob Martin");
+};
+
+class GiftingInFrench : public Gifting {
+protected:
+    GiftingInFrench() : Gifting({.french = true}) {}
 };
 
 TEST_F(Gifting, AGiftAndAChallengeGoToAFriendWhoWasChosenFirst) {
@@ -441,17 +463,13 @@ TEST_F(Gifting, ASmartMatchThatOutlastsALogoutSendsNothing) {
 }
 
 TEST_F(Gifting, TheDailyLimitCountsDownAndOffersThreeWaysOut) {
-    const auto useUpMatchesFor = [this](Millis time) {
-        SmartMatchManager::smartMatchRenewalTimestamp = player.clock->wallTime() + time.count();
-        SmartMatchManager::setRemainingSmartMatchCount(0);
-    };
     arriveWith(WELL_OFF);
     openFindMorePlayers();
 
     useUpMatchesFor(5h + 7min + 30s);
     player.tap(L("smart_match_button"));
     player.expectScreen<UnlockSmartMatchInvitePopup>("smart-match-limit");
-    EXPECT_TRUE(player.sees("05h 07m "));
+    EXPECT_THAT(player.waitForText(L("smart_match_limit2"))->text(), MatchesRegex(countdownPattern()));
     player.tapPicture("tips_close");
     player.waitForNo<UnlockSmartMatchInvitePopup>();
 
@@ -473,6 +491,14 @@ TEST_F(Gifting, TheDailyLimitCountsDownAndOffersThreeWaysOut) {
     player.tap(L("smart_match_limit3"));
     awaitScreen<FriendsScreen>();
     EXPECT_FALSE(player.sees("Zorod")) << "It opens on the Facebook tab";
+}
+
+TEST_F(GiftingInFrench, TheDailyLimitCountsDownInFrench) {
+    arriveWith(WELL_OFF);
+    useUpMatchesFor(5h + 7min + 30s);
+    ViewController::displaySmartMatchOverlay();
+    player.expectScreen<UnlockSmartMatchInvitePopup>("smart-match-limit");
+    EXPECT_THAT(player.waitForText("Les prochaines dans")->text(), MatchesRegex(countdownPattern()));
 }
 
 TEST_F(Gifting, TheChatButtonIsPointedOutOnceAfterFiveGiftsEachWay) {

@@ -1,10 +1,9 @@
 #include "ui/popups/UnlockSmartMatchInvitePopup.h"
 
-#include <fmt/format.h>
-
 #include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/SmartMatchManager.h"
 #include "logic/managers/tracking/TrackingManager.h"
+#include "platform/core/Text.h"
 #include "ui/ViewController.h"
 #include "ui/overlays/SmartMatchOverlay.h"
 #include "ui/screens/FriendsScreen.h"
@@ -82,7 +81,9 @@ void UnlockSmartMatchInvitePopup::draw() {
     OverlayView::draw();
     if (!GameManager::initiated || SmartMatchManager::isAllowed()) return dispose();
     const auto [hours, minutes, seconds] = SmartMatchManager::getMinutesSecondsToDiscountEnd();
-    countdown->setText(fmt::format("{}\n{}h {}m {}s", L("smart_match_limit2"), hours, minutes, seconds));
+    std::string timeLeft = text::replaceFirst(L("smart_match_time_left"), "#hours#", hours);
+    timeLeft = text::replaceFirst(timeLeft, "#minutes#", minutes);
+    countdown->setText(L("smart_match_limit2") + "\n" + text::replaceFirst(timeLeft, "#seconds#", seconds));
 }
 
 void UnlockSmartMatchInvitePopup::removedHandler() {
