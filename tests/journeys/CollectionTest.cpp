@@ -1,3 +1,4 @@
+#include "logic/managers/app/LocalizationManager.h"
 #include "logic/managers/game/GameManager.h"
 #include "logic/managers/game/GiftsManager.h"
 #include "logic/managers/game/WondersManager.h"
@@ -26,6 +27,8 @@ using Tile = CollectionListItemRenderer;
 
 class Collection : public Journey {
 protected:
+    using Journey::Journey;
+
     // Owns part of the first family, all of the second, a few more gifts, a challenge and a wonder.
     static SavedGame collector() {
         SavedGame save{.level = 6, .caught = {{"3001", 2}}, .tipsClosed = true};
@@ -91,13 +94,40 @@ protected:
     static std::string shareText(const std::string& key, const std::string& name) {
         return text::replaceFirst(L(key), "#name#", name) + " " + settings().landingPage + "/play/";
     }
+
+    // The collector's share of the collection, as the player's language writes a percentage.
+    static std::string collectorsShare() {
+        const int percent = 1500 / GameManager::totalCollectibles;
+        return std::to_string(percent) + (LocalizationManager::localeID() == "fr_FR" ? "\u00a0%" : "%");
+    }
+
+    void expectTheShareAtHomeAndInTheCollection() {
+        player.signInWith(collector());
+        player.holdWonders();
+        EXPECT_TRUE(player.sees(" " + collectorsShare())) << "at home";
+        openCollection();
+        EXPECT_EQ(player.waitForText(collectorsShare())->text(), collectorsShare());
+    }
 };
+
+class CollectionInFrench : public Collection {
+protected:
+    CollectionInFrench() : Collection({.french = true}) {}
+};
+
+TEST_F(Collection, TheShareShowsAtHomeAndInTheCollection) {
+    expectTheShareAtHomeAndInTheCollection();
+}
+
+TEST_F(CollectionInFrench, TheShareIsWrittenWithABlankBeforeThePercentSign) {
+    expectTheShareAtHomeAndInTheCollection();
+}
 
 TEST_F(Collection, TheThreeTabsShowWhatIsOwnedAndHintAtTheRest) {
     visit();
     player.shot("collection-gifts");
     EXPECT_TRUE(player.sees(fmt::format("15/{}", GameManager::totalCollectibles)));
-    EXPECT_TRUE(player.sees(fmt::format("{}%", 1500 / GameManager::totalCollectibles)));
+    EXPECT_TRUE(player.sees(collectorsShare()));
     EXPECT_FALSE(player.sees(gift("1003")->name));
 
     player.tap(*tileOf("1005"));

@@ -93,6 +93,10 @@ std::string StringUtil::addCommasToNumber(double n) {
     return n < 0 ? "-" + digits : digits;
 }
 
+std::string StringUtil::getPercentString(int percent) {
+    return text::replaceFirst(L("percent"), "#percent#", std::to_string(percent));
+}
+
 double StringUtil::commaStringToNumber(std::string_view text) {
     return textToNumber(text::replaceAll(text, ",", ""));
 }

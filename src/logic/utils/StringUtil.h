@@ -27,6 +27,8 @@ public:
     static std::string getLuckString(double luck);
     // "1,234,567"; in French the groups stand apart, "1 234 567", with blanks that cannot break.
     static std::string addCommasToNumber(double n);
+    // "5%"; French sets a blank that cannot break before the sign, "5 %".
+    static std::string getPercentString(int percent);
     // "1,000" is 1000, the empty text is 0, and a text that is no number is NaN.
     static double commaStringToNumber(std::string_view text);
     // A configuration value, written either as a number or as such a text.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "logic/managers/game/GameManager.h"
+#include "logic/utils/StringUtil.h"
 #include "platform/display/RingPolygon.h"
 #include "ui/graphics/Circle.h"
 
@@ -49,7 +50,7 @@ void CollectionProgressView::draw() {
     GameManager::setTotalCollectiblesOwned(owned);
 
     circle->setPercent(std::max(2, percent) / 100.0);
-    percentField->setText(fmt::format("{}%", std::max(1, percent)));
+    percentField->setText(StringUtil::getPercentString(std::max(1, percent)));
     totalField->setText(fmt::format("{}: {}/{}", L("my_collection_2"), owned, total));
     centerOn(*percentField, 0, 0);
     centerY(*totalField, 0);

@@ -198,7 +198,7 @@ void HomeProfileView::fillLines() {
         fillLine(lines[1], StringUtil::addCommasToNumber(currentDisplayedGPs) + " " + L("home_header_2"),
                  L("home_header_3") + " " + std::to_string(number + 1), SECOND_WORDS_STEP);
     }
-    fillLine(lines[2], L("my_collection_2") + ":", std::to_string(collectionPercentage()) + "%");
+    fillLine(lines[2], L("my_collection_2") + ":", StringUtil::getPercentString(collectionPercentage()));
 }
 
 void HomeProfileView::fillLine(const Line& line, const std::string& first, const std::string& second, double step) {
