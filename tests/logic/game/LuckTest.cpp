@@ -61,6 +61,26 @@ TEST_F(Luck, TimeAwayPaysOnceAndOnlyWhileTheUpgradeRuns) {
     EXPECT_NEAR(earnedAway(72h), 5 * (23 * 3600 - 10), 10) << "up to the expiry";
 }
 
+TEST_F(Luck, ASaveThatDoesNotSayWhenItWasMadePaysNoTimeAway) {
+    launch();
+    // Absent, null, and no number at all.
+    for (const auto& time : {std::optional<Json>(), std::optional<Json>(nullptr), std::optional<Json>("soon")}) {
+        plantSave({{"luck", 500}, {"alwaysZindyExpiresOn", 2e9}});
+        Json save = servers.saveOf(me);
+        if (time) {
+            save["timestamp"] = *time;
+        } else {
+            save.erase("timestamp");
+        }
+        servers.plantSave(me, save);
+        logIn();
+        EXPECT_NEAR(ProfileManager::luck(), 500, 5 * 60) << time.value_or("absent");
+        saveNow();
+        EXPECT_NEAR(earnedAway(1h), 5 * 3600, 5) << "from the next save on";
+        GameManager::logout();
+    }
+}
+
 TEST_F(Luck, UpgradesExtendPayAndUseUpOneFreeCopy) {
     startWith({{"freeUpgradesIds", {"forward.1", "gone", "packs.1", "forward.1"}}, {"alwaysZindyExpiresOn", 1000}});
     const double before = ProfileManager::luck();

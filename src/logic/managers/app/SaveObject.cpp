@@ -1,5 +1,7 @@
 #include "logic/managers/app/SaveObject.h"
 
+#include <cmath>
+
 #include "kivsdk/core/KivModel.h"
 #include "logic/managers/app/LocalNotificationManager.h"
 #include "logic/managers/app/SaveManager.h"
@@ -12,6 +14,7 @@
 #include "logic/managers/game/UpgradesManager.h"
 #include "logic/managers/game/WondersManager.h"
 #include "logic/utils/DateTimeUtils.h"
+#include "platform/core/Numbers.h"
 
 namespace logic {
 
@@ -23,6 +26,13 @@ const char* asText(bool flag) {
 
 int64_t toInt64(const Json& value) {
     return truncateToInt64(toNumber(value));
+}
+
+// UTC seconds. A save that does not say when it was made (damaged, or written elsewhere) gives no time at all,
+// so that no offline span is counted from it.
+double savedAt(const Json& value) {
+    const double seconds = value.is_null() ? NOT_A_NUMBER : toNumber(value);
+    return std::isfinite(seconds) ? static_cast<double>(truncateToInt64(seconds)) : NOT_A_NUMBER;
 }
 
 std::vector<std::string> toTexts(const Json& list) {
@@ -45,7 +55,7 @@ void readProfile(const KivModel& player) {
     ProfileManager::setLevelInt(toInt(player.getData("levelInt")));
     ProfileManager::setProgression(toNumber(player.getData("progression")));
     ProfileManager::setLuck(toNumber(player.getData("luck")));
-    ProfileManager::setLastSaveTimestamp(static_cast<double>(toInt64(player.getData("timestamp"))));
+    ProfileManager::setLastSaveTimestamp(savedAt(player.getData("timestamp")));
     ProfileManager::setScheduledWonders(player.getData("scheduledWonders"));
     ProfileManager::setTotalGiftsSent(toInt(player.getData("totalGiftsSent")));
     ProfileManager::setTotalGiftsReceived(toInt(player.getData("totalGiftsReceived")));

@@ -1,5 +1,7 @@
 #include "logic/managers/game/LuckManager.h"
 
+#include <cmath>
+
 #include "logic/managers/app/Logger.h"
 #include "logic/managers/game/ProfileManager.h"
 #include "logic/managers/game/UpgradesManager.h"
@@ -47,9 +49,13 @@ void LuckManager::init() {
 
 void LuckManager::awardAlwaysZindy() {
     const auto now = static_cast<double>(DateTimeUtils::getNowUTCSeconds());
-    const double paidUntil = std::max(ProfileManager::lastSaveTimestamp(), lastAwardTimestamp);
+    // Without the time of the last save there is no span to pay for.
+    const double lastSave = ProfileManager::lastSaveTimestamp();
+    const double paidUntil = std::max(lastSave, lastAwardTimestamp);
+    const double seconds =
+        std::isfinite(lastSave) ? std::min(now, UpgradesManager::alwaysZindyExpiresOn()) - paidUntil : 0;
     const double rate = ProfileManager::totalLps();
-    const double reward = std::max(0.0, rate * (std::min(now, UpgradesManager::alwaysZindyExpiresOn()) - paidUntil));
+    const double reward = std::max(0.0, rate * seconds);
     lastAwardTimestamp = now;
 
     const double luck = ProfileManager::luck();
