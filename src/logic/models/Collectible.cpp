@@ -1,6 +1,7 @@
 #include "logic/models/Collectible.h"
 
 #include <cmath>
+#include <utility>
 
 #include "logic/Shell.h"
 #include "logic/managers/game/GameManager.h"
@@ -33,10 +34,19 @@ double Collectible::withFamilyBonus(double amount) const {
 }
 
 void Collectible::addReceivedEver(double count) {
-    const bool newlyOwned = _receivedEver == 0 && count > 0;
-    if (newlyOwned) GameManager::setTotalCollectiblesOwned(GameManager::totalCollectiblesOwned() + 1);
+    const bool firstCopy = _receivedEver == 0 && count > 0;
+    // A hatch starts the copies again, but what was owned in an earlier tier is owned already.
+    if (firstCopy && !std::exchange(_countedAsOwned, true)) {
+        GameManager::setTotalCollectiblesOwned(GameManager::totalCollectiblesOwned() + 1);
+    }
     _receivedEver += count;
-    if (newlyOwned && isFamilyComplete()) Shell::get().addNewFamilyComplete(shared(&regular()));
+    if (firstCopy && isFamilyComplete()) Shell::get().addNewFamilyComplete(shared(&regular()));
+}
+
+void Collectible::forgetOwner() {
+    setHasBeenOwnedAtLeastOnce(false);
+    resetReceivedEver();
+    _countedAsOwned = false;
 }
 
 void Collectible::setHasBeenOwnedAtLeastOnce(bool owned) {

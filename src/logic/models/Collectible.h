@@ -42,9 +42,13 @@ public:
     virtual void setReceivedAtCurrentPhoenix(double count) { _received = count; }
     // Copies over all phoenix tiers.
     double receivedEver() const { return _receivedEver; }
-    // A first copy counts toward the collectibles owned, and announces the family if it completes it.
+    // A first copy counts toward the collectibles owned, unless this one was counted before, and announces the
+    // family if it completes it.
     void addReceivedEver(double count);
+    // As a hatch does: the copies start again, but the collectible stays counted as owned.
     void resetReceivedEver() { _receivedEver = 0; }
+    // Clears everything that the player owned of it, for the next player.
+    void forgetOwner();
 
     virtual bool hasBeenOwnedAtLeastOnce() const { return _hasBeenOwnedAtLeastOnce; }
     // Also sets the family's flag.
@@ -68,6 +72,7 @@ private:
     bool _hasBeenOwnedAtLeastOnce = false;
     double _received = 0;
     double _receivedEver = 0;
+    bool _countedAsOwned = false;  // Among the collectibles owned.
 };
 
 using CollectibleList = std::vector<Ptr<Collectible>>;

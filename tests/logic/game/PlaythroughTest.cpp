@@ -14,6 +14,7 @@ Json progress() {
     return {{"level", ProfileManager::levelInt()},
             {"xp", ProfileManager::xp()},
             {"phoenix", ProfileManager::phoenix()},
+            {"owned", GameManager::totalCollectiblesOwned()},
             {"lps", ProfileManager::totalLps()},
             {"price", gift(CLOVER)->costSender()},
             {"gifts", {ProfileManager::totalGiftsSent(), ProfileManager::totalGiftsReceived()}},

@@ -248,6 +248,27 @@ TEST_F(Session, ThresholdsRiseWithTheTierAndTheLastTierHasNoEgg) {
     EXPECT_EQ(ProfileManager::levelInt(), 0);
 }
 
+TEST_F(Session, AHatchCountsTheNewPhoenixAloneAndFamiliesCompleteAgain) {
+    start();
+    ASSERT_EQ(GameManager::totalCollectiblesOwned(), 1) << "the bot's clover";
+    reachLevel(LevelsManager::levelsCount());
+    GiftsManager::hatchPhoenixEgg();
+    EXPECT_EQ(GameManager::totalCollectiblesOwned(), 2) << "and the phoenix, though the bot gives a clover again";
+
+    const auto completeTheClovers = [] {
+        for (const auto* id : {"1001a", "1001b", "1001c", "1001d", "1001e", "1001f"}) {
+            zorod()->addGiftReceivedToHistory(*gift(id));
+        }
+    };
+    completeTheClovers();
+    EXPECT_EQ(GameManager::totalCollectiblesOwned(), 8);
+    reachLevel(LevelsManager::levelsCount());
+    GiftsManager::hatchPhoenixEgg();
+    completeTheClovers();
+    EXPECT_EQ(GameManager::totalCollectiblesOwned(), 9);
+    EXPECT_THAT(shell.completedFamilies, ElementsAre(CLOVER, CLOVER));
+}
+
 TEST_F(Session, GiftPointsFindTheHighestLevelTheyReach) {
     LevelsManager::init(Json::array(
         {{{"level", 1}, {"xp_req", 0}}, {{"level", 2}, {"xp_req", 50}}, {{"level", 3}, {"xp_req", "120"}}}));

@@ -62,8 +62,7 @@ void buildCatalogue(const Json& data) {
 // The catalogue outlives a logout, and must show the next player nothing of the last.
 void clearPlayerCounters() {
     for (const auto& [id, gift] : giftsById) {
-        gift->setHasBeenOwnedAtLeastOnce(false);
-        gift->resetReceivedEver();
+        gift->forgetOwner();
         gift->setSent(0);
     }
 }
