@@ -21,6 +21,7 @@
 #include "ui/controls/Footer.h"
 #include "ui/controls/LoadingOverlay.h"
 #include "ui/controls/PendingGiftView.h"
+#include "ui/controls/TopButtons.h"
 #include "ui/graphics/SplashScreen.h"
 #include "ui/overlays/DebugView.h"
 #include "ui/overlays/FamilyCompleteOverlay.h"
@@ -232,6 +233,49 @@ TEST_F(RootView, TheBackButtonNamesTheScreenThatItLeadsTo) {
     player.tap(L("gift_shop_2"));
     finishSlide();
     EXPECT_EQ(ViewController::history(), Ids{"homeScreen"});
+}
+
+TEST_F(RootView, EachScreensTabsWearTheirOwnColours) {
+    struct Bar {
+        std::string screen;
+        void (*open)();
+        TopButtons::LabelColors colors;
+    };
+    const Bar bars[] = {
+        {"collection", ViewController::displayCollectionScreen, {0xFCB728, 0xFFFFFF, 0xC5C5C5}},
+        {"gift shop", ViewController::displayGiftsScreen, {0x00C2FF, 0xFFFFFF, 0xC5C5C5}},
+        {"friend picker", ViewController::displayFriendsScreen, {0x00C2FF, 0xFFFFFF, 0x00C2FF}},
+        {"upgrades", [] { ViewController::displayUpgradesScreen(); }, {0x46C19F, 0xFFFFFF, 0x46C19F}},
+    };
+    const auto labelColor = [](const Button& button) {
+        for (const auto& child : button.children()) {
+            const auto field = std::dynamic_pointer_cast<TextField>(child);
+            if (field && field->text() == button.label()) return field->format().color;
+        }
+        throw std::runtime_error("No label on the tab " + button.label());
+    };
+    player.signIn();
+    player.holdWonders();
+    for (const Bar& bar : bars) {
+        SCOPED_TRACE(bar.screen);
+        bar.open();
+        finishSlide();
+        const auto tabs = player.find<TopButtons>();
+        const int selected = tabs->toggleState() - 1;
+        const int other = selected == 0 ? 1 : 0;
+        tabs->lockBtn(other, false);
+        player.runFrames();
+        EXPECT_EQ(labelColor(*tabs->getButtonByIndex(selected)), bar.colors.on);
+        EXPECT_EQ(labelColor(*tabs->getButtonByIndex(other)), bar.colors.off);
+        tabs->lockBtn(other);
+        player.runFrames();
+        EXPECT_EQ(labelColor(*tabs->getButtonByIndex(other)), bar.colors.locked);
+    }
+    // The collection and the upgrades lock no tab, and so have no locked skins.
+    std::erase_if(player.device->logLines, [](const std::string& line) {
+        return text::contains(line, "[coll_topBtn_middle_disabled]") ||
+               text::contains(line, "[upgrades_topBtn_middle_disabled]");
+    });
 }
 
 TEST_F(RootView, TheBackBadgeCountsWhatWaitsAtHome) {

@@ -60,7 +60,7 @@ void CollectionScreen::init() {
 void CollectionScreen::buildTabs() {
     const Callback<> action{this, &CollectionScreen::onTabChange};
     tabs = content->add<TopButtons>(std::vector{L("my_collection_3"), L("my_collection_4"), L("my_collection_5")},
-                                    TopButtons::LabelColors{0xE89D03, Colors::WHITE, Colors::GREY_LIGHT}, "coll_topBtn",
+                                    TopButtons::LabelColors{Colors::ORANGE, Colors::WHITE, 0xC5C5C5}, "coll_topBtn",
                                     std::vector(3, action), true, true);
     tabs->select(GIFTS);
 }

@@ -18,7 +18,8 @@ void FriendsScreen::init() {
     header->setTitle(backLabel);
 
     buildTabs({L("my_friends_11"), "Facebook"},
-              {{this, &FriendsScreen::displayZindyKivFriends}, {this, &FriendsScreen::displayFacebookFriends}});
+              {{this, &FriendsScreen::displayZindyKivFriends}, {this, &FriendsScreen::displayFacebookFriends}},
+              TAB_BLUE);
     for (const Tab tab : {PLAYERS, FACEBOOK}) tabs->getButtonByIndex(tab)->triggered.add(playTapSound);
 
     friendsList = make<FriendsList>();

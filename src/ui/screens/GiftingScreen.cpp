@@ -20,8 +20,9 @@ void GiftingScreen::sendGift(Ptr<GiftModel> gift, Ptr<FriendModel> recipient, st
     GiftsManager::sendGift(std::move(gift), std::move(recipient), std::move(location), std::move(source));
 }
 
-void GiftingScreen::buildTabs(const std::vector<std::string>& labels, std::vector<Callback<>> actions) {
-    const TopButtons::LabelColors colors{.off = 0x00C2FF, .on = Colors::WHITE, .locked = 0xC5C5C5};
+void GiftingScreen::buildTabs(const std::vector<std::string>& labels, std::vector<Callback<>> actions,
+                              uint32_t lockedColor) {
+    const TopButtons::LabelColors colors{.off = TAB_BLUE, .on = Colors::WHITE, .locked = lockedColor};
     tabs = content->add<TopButtons>(labels, colors, "gifts_topBtn", std::move(actions), true);
 }
 

@@ -78,7 +78,7 @@ void UpgradesScreen::buildTabs() {
     std::vector<std::string> labels;
     for (const Tab& tab : TABS) labels.push_back(L(tab.labelKey));
     const Callback<> action{this, [this] { invalidate(LIST_INVALID); }};
-    tabs = content->add<TopButtons>(labels, TopButtons::LabelColors{0x46C19F, Colors::WHITE, Colors::GREY_LIGHT},
+    tabs = content->add<TopButtons>(labels, TopButtons::LabelColors{0x46C19F, Colors::WHITE, 0x46C19F},
                                     "upgrades_topBtn", std::vector(labels.size(), action), true);
 }
 
