@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ZindyKiv.h"
+#include "logic/assets/Assets.h"
 #include "logic/assets/Fonts.h"
 #include "logic/managers/app/SaveManager.h"
 #include "platform/core/EventLoop.h"
@@ -59,7 +60,8 @@ void play(LaunchOptions options) {
     EventLoop eventLoop({.clock = std::make_shared<SystemClock>(),
                          .transport = std::make_shared<CurlTransport>(options.settings),
                          .random = std::make_shared<Random>(),
-                         .host = std::make_shared<DesktopHost>(options, data, ZINDYKIV_VERSION, alertFonts)});
+                         .host = std::make_shared<DesktopHost>(options, data, ZINDYKIV_VERSION, alertFonts,
+                                                               logic::Assets::contentScale)});
 
     const auto stage = window->makeStage(options.width, options.height);
     stage->nativeLayer().addChild(make<ZindyKiv>());

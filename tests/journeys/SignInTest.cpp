@@ -1,3 +1,5 @@
+#include "nativeExtensions/NativeAlert.h"
+#include "platform/controls/Button.h"
 #include "platform/core/Text.h"
 #include "platform/desktop/AlertDialog.h"
 #include "support/ui/Journey.h"
@@ -8,6 +10,34 @@
 
 namespace test {
 namespace {
+
+// An alert's box and title measure their design sizes at the game's content scale, as the game's own views do.
+void expectAnAlertAtTheContentScale(Player& player) {
+    player.launchToLogin();
+    nativeExtensions::NativeAlert::instance().showAlert("Oops", L("alert_session_expired"), "OK", {},
+                                                        L("button_cancel"));
+    const auto alert = player.waitFor<AlertDialog>();
+    player.wait(200ms);
+    player.shot("alert");
+    double width = 0;
+    for (const auto& button : player.findAll<Button>()) {
+        if (alert->contains(*button)) width += button->width();
+    }
+    EXPECT_EQ(width, byCs(540));
+    EXPECT_EQ(player.findText("Oops")->format().size, byCs(34));
+}
+
+// Content scale 1: the sizes as drawn, 540 and 34 pixels.
+TEST(Alerts, OnAPhoneAnAlertKeepsItsDesignSizes) {
+    Player player;
+    expectAnAlertAtTheContentScale(player);
+}
+
+// Content scale 0.5 in a window of 768 x 1024, where fitting the stage would give 0.9.
+TEST(Alerts, OnATabletAnAlertIsScaledAsTheGamesContent) {
+    Player player({.tablet = true});
+    expectAnAlertAtTheContentScale(player);
+}
 
 TEST_F(Journey, AFailedSignInGivesTheButtonBack) {
     player.launchToLogin();

@@ -1,14 +1,12 @@
 #include "platform/desktop/AlertDialog.h"
 
-#include <algorithm>
-
 #include "platform/controls/Controls.h"
 #include "platform/display/RoundedRect.h"
 
 namespace platform {
 namespace {
 
-// Sizes are for a stage of 640 x 1136.
+// Design sizes, as on a phone 640 pixels wide.
 constexpr double BOX_WIDTH = 540;
 constexpr double MARGIN = 36;
 constexpr double CORNER_RADIUS = 26;
@@ -44,8 +42,7 @@ void AlertDialog::init() {
 }
 
 double AlertDialog::scaled(double designSize) const {
-    const Stage& screen = Stage::current();
-    return roundHalfUp(designSize * std::min(screen.width() / 640, screen.height() / 1136));
+    return roundHalfUp(designSize * scale);
 }
 
 double AlertDialog::addText(const std::string& text, const std::string& font, double size, double top) {

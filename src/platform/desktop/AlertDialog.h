@@ -16,10 +16,19 @@ struct AlertFonts {
     std::string bold;
 };
 
+// The app's content scale: the factor from the alert's design sizes, drawn for a phone 640 pixels wide, to pixels.
+using AlertScale = double (*)();
+
+// Design sizes are pixels.
+inline double designPixels() {
+    return 1;
+}
+
 // A system-style alert box in the middle of the stage, over a veil that takes every other touch.
 class AlertDialog : public Container {
 public:
-    AlertDialog(AlertTexts texts, AlertFonts fonts) : _texts(std::move(texts)), fonts(std::move(fonts)) {}
+    AlertDialog(AlertTexts texts, AlertFonts fonts, double scale)
+        : _texts(std::move(texts)), fonts(std::move(fonts)), scale(scale) {}
     void init() override;
 
     const AlertTexts& texts() const { return _texts; }
@@ -36,6 +45,7 @@ private:
 
     AlertTexts _texts;
     AlertFonts fonts;
+    double scale;
     Ptr<Container> box;
 };
 

@@ -18,7 +18,7 @@ Json AlertExtension::call(const std::string& name, const Json& args) {
 void AlertExtension::showNext() {
     if (requests.empty() || !dialog.expired()) return;
     if (!Stage::exists()) return loop().nextFrame({this, &AlertExtension::showNext});
-    const auto shown = Stage::current().nativeLayer().add<AlertDialog>(requests.front().texts, fonts);
+    const auto shown = Stage::current().nativeLayer().add<AlertDialog>(requests.front().texts, fonts, scale());
     shown->answered.add(this, &AlertExtension::close);
     dialog = shown;
     // A finger that is already down would otherwise finish its tap under the alert. Last, since listeners run.

@@ -13,7 +13,8 @@ namespace platform {
 // The status "LEFT_BUTTON" or "RIGHT_BUTTON" reports that id once the alert has closed.
 class AlertExtension : public Extension {
 public:
-    explicit AlertExtension(AlertFonts fonts = {}) : fonts(std::move(fonts)) {}
+    explicit AlertExtension(AlertFonts fonts = {}, AlertScale scale = designPixels)
+        : fonts(std::move(fonts)), scale(scale) {}
 
     Json call(const std::string& name, const Json& args) override;
 
@@ -27,6 +28,7 @@ private:
     void close(int button);
 
     AlertFonts fonts;
+    AlertScale scale;
     // The first is the one on screen, while `dialog` lives.
     std::deque<Request> requests;
     Weak<AlertDialog> dialog;

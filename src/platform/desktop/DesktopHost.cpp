@@ -45,14 +45,14 @@ DeviceFacts describeDevice(const LaunchOptions& options, const std::string& appV
 }  // namespace
 
 DesktopHost::DesktopHost(const LaunchOptions& options, const DataFolder& data, const std::string& appVersion,
-                         const AlertFonts& alertFonts)
+                         const AlertFonts& alertFonts, AlertScale alertScale)
     : facts(describeDevice(options, appVersion)),
       paths(data.folders()),
       configured(options.settings),
       keys(data.root() / "sealing.key"),
       sound(paths.application),
       extensions(makeDesktopExtensions(options.account)) {
-    extensions[extensionId::ALERT] = make<AlertExtension>(alertFonts);
+    extensions[extensionId::ALERT] = make<AlertExtension>(alertFonts, alertScale);
 }
 
 MemoryUse DesktopHost::memoryUse() const {

@@ -16,7 +16,7 @@ class DesktopHost : public Host {
 public:
     // The options carry the window's real size.
     DesktopHost(const LaunchOptions& options, const DataFolder& data, const std::string& appVersion,
-                const AlertFonts& alertFonts = {});
+                const AlertFonts& alertFonts = {}, AlertScale alertScale = designPixels);
 
     const DeviceFacts& device() const override { return facts; }
     const Folders& folders() const override { return paths; }

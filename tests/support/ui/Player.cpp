@@ -103,7 +103,7 @@ Player::Player(const Device& settings)
     if (isTablet(settings)) facts.dpi = 132;
     if (isFrench(settings)) facts.locale = "fr-FR";
     device->recorder(extensionId::ALERT)
-        .backWith(make<AlertExtension>(AlertFonts{Fonts::AVENIR_ROMAN, Fonts::AVENIR_HEAVY}));
+        .backWith(make<AlertExtension>(AlertFonts{Fonts::AVENIR_ROMAN, Fonts::AVENIR_HEAVY}, Assets::contentScale));
 }
 
 Player::~Player() {
