@@ -382,6 +382,7 @@ TEST_F(Gifting, FriendsWithEndlessNamesShowAtHomeInTheShopAndInTheSearch) {
     player.tap(shown);
     player.expectScreen<GiftsScreen>("gift-shop-endless-name");
     EXPECT_EQ(HomeScreen::selectedFriend, player.friendOf(endlessFriend));
+    EXPECT_TRUE(player.sees(L("reco_for") + " ZoëZoë")) << "Cut, it stays on the screen";
     player.tapBack();
 
     player.tap(L("home_shop"));
@@ -390,14 +391,15 @@ TEST_F(Gifting, FriendsWithEndlessNamesShowAtHomeInTheShopAndInTheSearch) {
     player.tap(L("my_friends_10"));
     player.type("zoëzoë");
     player.expectScreen<SearchFriendsOverlay>("search-endless-name");
+    EXPECT_TRUE(player.sees("ZoëZoë"));
     const auto rows = player.findAll<FriendListItemRenderer>();
     EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto& row) {
         return row->data().template as<FriendModel>() == player.friendOf(endlessFriend) &&
                Rect{0, 0, sW(), sH()}.contains(row->globalBounds().center());
     }));
 
-    // Each place that shows such a name whole lays it out a few times; fitting it one character at a time would
-    // have laid out tens of millions.
+    // Each place lays out a few times what shows of such a name; fitting it one character at a time would have laid
+    // out tens of millions.
     EXPECT_LT(TextLayout::tally().characters - before.characters, 100'000);
 }
 

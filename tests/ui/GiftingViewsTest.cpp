@@ -1,6 +1,7 @@
 #include "logic/models/FriendModel.h"
 #include "logic/models/ItemModel.h"
 #include "platform/core/Text.h"
+#include "platform/display/text/TextLayout.h"
 #include "support/ui/Journey.h"
 #include "ui/controls/FriendsList.h"
 #include "ui/controls/GiftingSteps.h"
@@ -128,6 +129,68 @@ TEST_F(GiftingViews, ARecycledFriendRowShowsOnlyItsNewItem) {
     bob->change.dispatch();
     runFrames();
     EXPECT_TRUE(sees("<b>Rob Martin"));
+}
+
+// Whether a field shows the whole text, or a start of it followed by "...".
+testing::AssertionResult showsWholeOrCut(const TextField& field, const std::string& whole) {
+    const std::string& shown = field.text();
+    const std::string kept = shown.substr(0, shown.size() - std::min<size_t>(shown.size(), 3));
+    if (shown == whole || (shown.ends_with("...") && whole.starts_with(kept))) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << shown.substr(0, 80);
+}
+
+TEST_F(GiftingViews, ANameTooWideForItsRowIsCutBeforeWhatStandsBesideIt) {
+    const std::string endless(1'000'000, 'W');
+    // Whether the header holds the middle one whole depends on the language and the screen; the row holds it at a
+    // smaller size.
+    const struct {
+        std::string firstname;
+        std::optional<bool> wholeInHeader;
+        bool wholeInRow;
+    } cases[] = {{"Bob", true, true}, {"Wolfgang Amadeus Theophilus", {}, true}, {endless, false, false}};
+    const auto chevronTexture = Assets::getTexture("chevron_green");
+    std::optional<double> recommendationEnd;
+    for (const auto& [firstname, wholeInHeader, wholeInRow] : cases) {
+        const auto bob = make<FriendAtLevel>(12);
+        bob->firstname = firstname;
+        const TextLayout::Tally before = TextLayout::tally();
+
+        const auto header = stage->add<GiftsListHeaderRenderer>();
+        header->setWidth(sW());
+        header->setData(ListItem::ofRecord(GiftGroupHeading{"Level 10", true, bob}));
+        const auto row = stage->add<FriendListItemRenderer>();
+        row->setWidth(sW());
+        row->setY(header->height());
+        row->setData(bob);
+        runFrames();
+        EXPECT_LT(TextLayout::tally().characters - before.characters, 10'000) << "It lays out only what can show";
+
+        const std::string recommended = L("reco_for") + " " + firstname;
+        const auto recommendation = findText(L("reco_for"));
+        EXPECT_TRUE(showsWholeOrCut(*recommendation, recommended));
+        EXPECT_GE(recommendation->globalBounds().x, findText("Level 10")->globalBounds().right());
+        if (!recommendationEnd) recommendationEnd = recommendation->globalBounds().right();
+        EXPECT_EQ(recommendation->globalBounds().right(), recommendationEnd) << "Its right end stays";
+
+        const auto texts = findAll<TextField>();
+        const auto name = std::ranges::find_if(texts, [&](const auto& field) {
+            return row->contains(*field) && field->text().starts_with(firstname.substr(0, 3));
+        });
+        ASSERT_NE(name, texts.end());
+        EXPECT_TRUE(showsWholeOrCut(**name, bob->displayName()));
+        const auto images = findAll<Image>();
+        const auto chevron = std::ranges::find_if(
+            images, [&](const auto& image) { return image->texture() == chevronTexture && row->contains(*image); });
+        ASSERT_NE(chevron, images.end());
+        EXPECT_LE((*name)->globalBounds().right(), (*chevron)->globalBounds().x);
+
+        if (wholeInHeader) {
+            EXPECT_EQ(recommendation->text() == recommended, *wholeInHeader);
+        }
+        EXPECT_EQ((*name)->text() == bob->displayName(), wholeInRow);
+        header->removeFromParent();
+        row->removeFromParent();
+    }
 }
 
 }  // namespace

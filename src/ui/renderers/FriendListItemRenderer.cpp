@@ -49,7 +49,6 @@ void FriendListItemRenderer::commitData() {
 void FriendListItemRenderer::showFriend() {
     const bool plays = friendModel->isZindyPlayer();
     picture->setFriend(friendModel);
-    nameField->setText(friendModel->displayName());
     nameField->setY(byCs(plays ? 35 : 45));
     levelField->setVisible(plays);
     levelField->setText(L("my_friends_8") + " " + std::to_string(friendModel->levelInt()));
@@ -73,10 +72,16 @@ void FriendListItemRenderer::showSpecialItem() {
 void FriendListItemRenderer::layout() {
     RuledRowRenderer::layout();
     chevron->setX(width() - byCs(50));
-    const double roomForName = chevron->x() - byCs(10) - nameField->x();
-    nameField->setScale(std::clamp(roomForName / std::max(1.0, nameField->width()), 0.5, 1.0));
+    if (friendModel) fitName();
     if (searchBar) searchBar->setSize(width(), height());
     if (smartMatchButton) centerOn(*smartMatchButton, width() / 2, height() / 2);
+}
+
+// A name too wide for its room shrinks, down to half its size, and is cut at that size if it is still too wide.
+void FriendListItemRenderer::fitName() {
+    const double room = chevron->x() - byCs(10) - nameField->x();
+    nameField->fitText(friendModel->displayName(), room / SMALLEST_NAME_SCALE);
+    nameField->setScale(std::clamp(room / std::max(1.0, nameField->width()), SMALLEST_NAME_SCALE, 1.0));
 }
 
 }  // namespace ui

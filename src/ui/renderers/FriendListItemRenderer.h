@@ -29,8 +29,11 @@ protected:
     void layout() override;
 
 private:
+    static constexpr double SMALLEST_NAME_SCALE = 0.5;
+
     void leaveFriend();
     void showFriend();
+    void fitName();
     void showSpecialItem();
 
     Ptr<FriendModel> friendModel;

@@ -6,7 +6,7 @@ namespace ui {
 
 GiftsListHeaderRenderer::GiftsListHeaderRenderer() : RuledRowRenderer(HEIGHT) {
     setTouchable(false);
-    title->setX(byCs(20));
+    title->setX(byCs(MARGIN));
 }
 
 void GiftsListHeaderRenderer::commitData() {
@@ -14,7 +14,7 @@ void GiftsListHeaderRenderer::commitData() {
     const bool recommended = heading && heading->recommended && heading->friendModel;
     title->setText(heading ? heading->title : data().text());
     band->setVisible(recommended);
-    recommendation->setText(recommended ? L("reco_for") + " " + heading->friendModel->firstname : "");
+    recommendationText = recommended ? L("reco_for") + " " + heading->friendModel->firstname : "";
 }
 
 void GiftsListHeaderRenderer::layout() {
@@ -22,7 +22,9 @@ void GiftsListHeaderRenderer::layout() {
     band->setSize(width(), height());
     centerY(*title, height() / 2);
     // The room at the right is for the friend's picture, which the shop floats over the list.
-    alignRight(*recommendation, width() - byCs(85));
+    const double right = width() - byCs(PICTURE_ROOM);
+    recommendation->fitText(recommendationText, right - (title->x() + title->width() + byCs(MARGIN)));
+    alignRight(*recommendation, right);
     centerY(*recommendation, height() / 2);
 }
 
