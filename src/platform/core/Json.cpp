@@ -1,6 +1,7 @@
 #include "platform/core/Json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/core/Numbers.h"
@@ -67,12 +68,93 @@ bool nestsTooDeep(std::string_view text) {
     return false;
 }
 
+constexpr std::string_view REPLACEMENT_ESCAPE = "\\ufffd";
+constexpr size_t ESCAPE_SIZE = 6;  // \uXXXX
+
+// The UTF-16 code unit that the escape at `at` stands for, or -1 when no \uXXXX begins there.
+int escapedUnit(std::string_view text, size_t at) {
+    if (text.size() < at + ESCAPE_SIZE || text.substr(at, 2) != "\\u") return -1;
+    unsigned unit = 0;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    return error == std::errc() && end == digits + 4 ? static_cast<int>(unit) : -1;
+}
+
+bool isHighSurrogate(int unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(int unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Bytes that are all 0x80 or above, with each sequence that is not UTF-8 replaced by one U+FFFD: the longest
+// start of a sequence that could still have been valid, or else a single byte. The writer replaces by the same rule.
+std::string validUtf8(std::string_view bytes) {
+    const std::string quoted = dump(std::string(bytes));
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+// Servers written in JavaScript may send lone surrogate escapes, and a server may send bytes that are not UTF-8; the
+// library refuses a whole document for either. This replaces each such part of a string by U+FFFD and leaves
+// everything else as it is. None when there is nothing to replace.
+std::optional<std::string> withBadTextReplaced(std::string_view text) {
+    std::string mended;
+    size_t kept = 0;  // Where the text not yet copied to `mended` begins.
+    bool replaced = false;
+    const auto replace = [&](size_t at, size_t size, std::string_view replacement) {
+        mended.append(text.substr(kept, at - kept)).append(replacement);
+        kept = at + size;
+        replaced = true;
+    };
+    bool quoted = false;
+    for (size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '"') {
+            quoted = !quoted;
+            ++at;
+        } else if (!quoted) {
+            ++at;
+        } else if (byte == '\\') {
+            const int unit = escapedUnit(text, at);
+            if (isHighSurrogate(unit) && isLowSurrogate(escapedUnit(text, at + ESCAPE_SIZE))) {
+                at += 2 * ESCAPE_SIZE;
+            } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+                replace(at, ESCAPE_SIZE, REPLACEMENT_ESCAPE);
+                at += ESCAPE_SIZE;
+            } else {
+                at += 2;
+            }
+        } else if (byte >= 0x80) {
+            const size_t start = at;
+            while (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80) ++at;
+            const std::string_view bytes = text.substr(start, at - start);
+            if (const std::string valid = validUtf8(bytes); valid != bytes) replace(start, bytes.size(), valid);
+        } else {
+            ++at;
+        }
+    }
+    if (!replaced) return std::nullopt;
+    mended.append(text.substr(kept));
+    return mended;
+}
+
+Json parsed(std::string_view text) {
+    return Json::parse(text, nullptr, false);
+}
+
 }  // namespace
 
 std::optional<Json> parseJson(std::string_view text) {
     if (nestsTooDeep(text)) return std::nullopt;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
+    Json value = parsed(text);
+    if (value.is_discarded()) {
+        // Only a document that the library refuses pays for looking for bad text.
+        const auto mended = withBadTextReplaced(text);
+        if (!mended) return std::nullopt;
+        value = parsed(*mended);
+        if (value.is_discarded()) return std::nullopt;
+    }
     return std::optional<Json>(std::in_place, std::move(value));
 }
 
@@ -87,7 +169,8 @@ std::string whyNotJson(std::string_view text) {
     };
     if (nestsTooDeep(text)) return "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
     Complaint complaint;
-    Json::sax_parse(text, &complaint);
+    const auto mended = withBadTextReplaced(text);
+    Json::sax_parse(mended ? std::string_view(*mended) : text, &complaint);
     return complaint.said;
 }
 

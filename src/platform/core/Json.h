@@ -17,6 +17,7 @@ using Json = nlohmann::ordered_json;
 // Data nested deeper than this is refused, since copying and writing it would overflow the stack.
 inline constexpr int MAX_JSON_DEPTH = 128;
 
+// A lone surrogate escape or bytes that are not UTF-8 in a string read as U+FFFD rather than refuse the document.
 std::optional<Json> parseJson(std::string_view text);
 // Why `parseJson` refuses the text, in the parser's words; empty when it does not.
 std::string whyNotJson(std::string_view text);

@@ -102,6 +102,19 @@ TEST_F(Friends, ARecordWithoutNameOrIdTakesNobodysPlaceNorHistory) {
         << "the friend's history is saved";
 }
 
+TEST_F(Friends, ANameWithBadTextLetsTheStartGoOn) {
+    const auto bob = servers.account("Bob Ray");
+    const auto eve = servers.account("Eve Day");
+    // As a server written in JavaScript writes a lone surrogate, and one that passes bytes on unchecked.
+    network->inject("/me/friends", {.corrupt = [](const std::string& body) {
+                        return platform::text::replaceAll(platform::text::replaceAll(body, "\"Bob\"", R"("B\ud800b")"),
+                                                          "\"Day\"", "\"D\xC3y\"");
+                    }});
+    start();
+    EXPECT_EQ(friendOf(bob)->firstname, "B\uFFFDb");
+    EXPECT_EQ(friendOf(eve)->lastname, "D\uFFFDy");
+}
+
 TEST_F(Friends, TheGiftsOfAFriendWhoStoppedPlayingStayAndPay) {
     // Facebook now lists the friend as invitable, under a token that changes.
     const auto listUnderToken = [this](char letter) {

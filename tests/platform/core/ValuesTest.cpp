@@ -58,6 +58,39 @@ TEST(Json, MalformedOrBottomlessTextIsRefused) {
     EXPECT_TRUE(parseJson("\"\\\"" + std::string(9999, '[') + "\""));
 }
 
+TEST(Json, BadTextInAStringIsReadAsReplacementCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("a\ud800b")", "a\uFFFDb"},                    // A lone high surrogate.
+        {R"("a\uDC00b")", "a\uFFFDb"},                    // A lone low surrogate.
+        {R"("\ud800\u0041")", "\uFFFDA"},                 // A high surrogate before another escape.
+        {R"("\ud800\ud83d\ude00")", "\uFFFD\U0001F600"},  // ... before a pair, which stays.
+        {R"("\ud83d")", "\uFFFD"},                        // At the end of the string.
+        {"\"a\xFFz\"", "a\uFFFDz"},                       // A byte that UTF-8 never uses.
+        {"\"\xC0\xAF\"", "\uFFFD\uFFFD"},                 // An overlong slash.
+        {"\"\xE2\x82z\xF0\x9F\x98\"", "\uFFFDz\uFFFD"},   // Sequences cut short: one each.
+        {"\"\xED\xA0\x80\"", "\uFFFD\uFFFD\uFFFD"},       // A surrogate written as UTF-8.
+        {"\"\x80\xE2\x82\xAC\"", "\uFFFD\u20AC"},         // A stray continuation before the euro.
+        {"\"Zo\xC3\xA9 \xF0\x9F\x98\x80 \\ud83d\\ude00\"", "Zo\u00E9 \U0001F600 \U0001F600"},  // Valid text stays.
+    };
+    for (const auto& [document, read] : cases) {
+        const auto value = parseJson(document);
+        ASSERT_TRUE(value) << document;
+        EXPECT_EQ(*value, read) << document;
+        EXPECT_EQ(whyNotJson(document), "") << document;
+    }
+    const auto friends = parseJson("{\"data\":[{\"first_name\":\"B\\udfffb\",\"id\":\"7\"}],\"k\\ud800\xFF\":[1]}");
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(stringify(*friends), "{\"data\":[{\"first_name\":\"B\uFFFDb\",\"id\":\"7\"}],\"k\uFFFD\uFFFD\":[1]}");
+}
+
+TEST(Json, BadTextDoesNotMakeJsonOfWhatIsNot) {
+    const std::string misspelt = "{\"a\": \"\\ud800\" \"b\"}";
+    EXPECT_NE(whyNotJson(misspelt).find("expected '}'"), std::string::npos) << whyNotJson(misspelt);
+    for (const std::string& text : {misspelt, std::string("\xFF"), std::string("[\xFF]"),
+                                    std::string("{\"\xFF\": \"\\ud800}"), std::string("\"\\ud80")})
+        EXPECT_FALSE(parseJson(text)) << text;
+}
+
 TEST(Text, WorksOnCharacters) {
     EXPECT_EQ(text::length("Zoé\xFF"), 4);
     EXPECT_EQ(text::substring("Élodie", 0, 2), "Él");
