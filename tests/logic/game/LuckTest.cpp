@@ -1,4 +1,5 @@
 #include "Rules.h"
+#include "platform/core/Text.h"
 
 namespace test {
 
@@ -79,6 +80,22 @@ TEST_F(Luck, ASaveThatDoesNotSayWhenItWasMadePaysNoTimeAway) {
         EXPECT_NEAR(earnedAway(1h), 5 * 3600, 5) << "from the next save on";
         GameManager::logout();
     }
+}
+
+TEST_F(Luck, WithoutTheTimeOfTheSaveAReturnPaysTheTimeSinceTheStart) {
+    launch();
+    plantSave({{"luck", 500}, {"alwaysZindyExpiresOn", 2e9}});
+    Json save = servers.saveOf(me);
+    save.erase("timestamp");
+    servers.plantSave(me, save);
+    // No save gets through to say when it was made.
+    network->weather = [](const HttpMessage& message) {
+        const bool saving = message.url.ends_with("/models/set") || text::contains(message.url, "/saveAndTrack");
+        return Fault{.unreachable = saving};
+    };
+    logIn();
+    ASSERT_NEAR(ProfileManager::luck(), 500, 5 * 60);
+    EXPECT_NEAR(earnedAway(1h), 5 * 3600, 5 * 60);
 }
 
 TEST_F(Luck, UpgradesExtendPayAndUseUpOneFreeCopy) {

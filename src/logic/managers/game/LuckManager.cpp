@@ -49,11 +49,13 @@ void LuckManager::init() {
 
 void LuckManager::awardAlwaysZindy() {
     const auto now = static_cast<double>(DateTimeUtils::getNowUTCSeconds());
-    // Without the time of the last save there is no span to pay for.
+    // Without the time of the last save, only the time since the last award of this session can be paid for.
     const double lastSave = ProfileManager::lastSaveTimestamp();
-    const double paidUntil = std::max(lastSave, lastAwardTimestamp);
-    const double seconds =
-        std::isfinite(lastSave) ? std::min(now, UpgradesManager::alwaysZindyExpiresOn()) - paidUntil : 0;
+    const bool saveTimeKnown = std::isfinite(lastSave);
+    const double paidUntil = saveTimeKnown ? std::max(lastSave, lastAwardTimestamp) : lastAwardTimestamp;
+    const double seconds = saveTimeKnown || lastAwardTimestamp > 0
+                               ? std::min(now, UpgradesManager::alwaysZindyExpiresOn()) - paidUntil
+                               : 0;
     const double rate = ProfileManager::totalLps();
     const double reward = std::max(0.0, rate * seconds);
     lastAwardTimestamp = now;
