@@ -65,6 +65,8 @@ TEST(Json, BadTextInAStringIsReadAsReplacementCharacters) {
         {R"("\ud800\u0041")", "\uFFFDA"},                 // A high surrogate before another escape.
         {R"("\ud800\ud83d\ude00")", "\uFFFD\U0001F600"},  // ... before a pair, which stays.
         {R"("\ud83d")", "\uFFFD"},                        // At the end of the string.
+        {R"("\"\ud800\"")", "\"\uFFFD\""},                // Escaped quotes do not end the string.
+        {R"("\\ud800 \\\ud800")", "\\ud800 \\\uFFFD"},    // An escaped backslash is no escape's start.
         {"\"a\xFFz\"", "a\uFFFDz"},                       // A byte that UTF-8 never uses.
         {"\"\xC0\xAF\"", "\uFFFD\uFFFD"},                 // An overlong slash.
         {"\"\xE2\x82z\xF0\x9F\x98\"", "\uFFFDz\uFFFD"},   // Sequences cut short: one each.
