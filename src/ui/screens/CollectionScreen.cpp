@@ -60,8 +60,8 @@ void CollectionScreen::init() {
 void CollectionScreen::buildTabs() {
     const Callback<> action{this, &CollectionScreen::onTabChange};
     tabs = content->add<TopButtons>(std::vector{L("my_collection_3"), L("my_collection_4"), L("my_collection_5")},
-                                    TopButtons::LabelColors{Colors::ORANGE, Colors::WHITE, 0xC5C5C5}, "coll_topBtn",
-                                    std::vector(3, action), true, true);
+                                    TopButtons::LabelColors{Colors::ORANGE, Colors::WHITE, Colors::GREY_LOCKED},
+                                    "coll_topBtn", std::vector(3, action), true, true);
     tabs->select(GIFTS);
 }
 

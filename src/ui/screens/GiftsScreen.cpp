@@ -67,7 +67,8 @@ void GiftsScreen::init() {
     giftsList = buildList<ItemListItemRenderer>();
     challengesList = buildList<ChallengeListItemRenderer>();
     buildTabs({L("gift_shop_4"), L("gift_shop_5")},
-              {{this, [this] { showList(giftsList); }}, {this, [this] { showList(challengesList); }}}, 0xC5C5C5);
+              {{this, [this] { showList(giftsList); }}, {this, [this] { showList(challengesList); }}},
+              Colors::GREY_LOCKED);
     buildFriendMarker();
     tabs->select(GIFTS);
 
